@@ -1,0 +1,47 @@
+// Looking for a search text in one line: plain or as a regular expression, with or without
+// regard to case, forward or backward.
+#pragma once
+
+#include "core/base/options.hpp"
+#include "core/base/regex.hpp"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace vesk {
+
+/// A search text, made ready for matching by the search options among `options`.
+class Needle {
+public:
+    Needle(std::string text, OptionSet options);
+
+    const std::string& text() const { return text_; }
+    bool backwards() const { return backwards_; }
+
+    /// Present when the text is a regular expression, even a bad one.
+    const std::optional<Regex>& regex() const { return regex_; }
+
+    /// Forward, the first match that begins at or after `from`; backward, the last one that
+    /// begins at or before it.
+    std::optional<Match> find_match_in_line(const std::string& line, std::size_t from) const;
+
+private:
+    std::optional<Match> find_exact(std::string_view line, std::size_t from) const;
+    std::optional<Match> find_caseless(std::string_view line, std::size_t from) const;
+    std::optional<Match> find_caseless_backward(std::string_view line, std::size_t from) const;
+
+    std::string text_;
+    bool backwards_;
+    bool case_sensitive_;
+    std::optional<Regex> regex_;
+
+    // The bytes at which a caseless match can begin, so that most of a line is passed quickly.
+    std::array<bool, 256> may_begin_match_{};
+};
+
+/// The replacement with each of \1 to \9 that names one of `group_count` groups filled in.
+std::string expand_replacement(std::string_view replacement, const MatchedGroups& groups,
+                               std::size_t group_count);
+
+} // namespace vesk

@@ -1,0 +1,93 @@
+#include "terminal/text_injection.hpp"
+
+#include "config/function_names.hpp"
+#include "core/base/characters.hpp"
+#include "terminal/key_queue.hpp"
+#include "terminal/macros.hpp"
+
+#include <algorithm>
+#include <vector>
+
+namespace vesk {
+namespace {
+
+constexpr std::string_view literal_brace = "{{}";
+
+std::string_view text_to_inject;
+std::string last_function_name;
+
+// Takes the next piece of the text, and queues a reminder of the rest.
+std::string_view take_piece(std::size_t length)
+{
+    const std::string_view piece = text_to_inject.substr(0, length);
+    text_to_inject.remove_prefix(piece.size());
+    if (!text_to_inject.empty())
+        push_front_key(CODE_INJECTED_NEXT);
+    return piece;
+}
+
+// A name in braces reaches no further than a key could: to the menus in which the function can
+// be bound or already is.
+MenuSet menus_offering(const KeyBinding& function)
+{
+    MenuSet menus = menus_allowing(function);
+    for (const KeyBinding& binding : binding_list)
+        if (binding.command == function.command && !function.toggled_option)
+            menus = menus | binding.menu_mask;
+    return menus;
+}
+
+KeyCode inject_function()
+{
+    const std::size_t closing = text_to_inject.find('}');
+    if (closing == std::string_view::npos)
+        return CODE_INJECTED_MISSING_BRACE;
+
+    last_function_name = text_to_inject.substr(1, closing - 1);
+    const auto function = create_binding_for_function(last_function_name);
+    if (!function)
+        return CODE_INJECTED_UNKNOWN;
+
+    injected_binding = *function;
+    injected_binding.menu_mask = menus_offering(*function);
+    take_piece(closing + 1);
+    return CODE_INJECTED_COMMAND;
+}
+
+KeyCode inject_characters()
+{
+    const std::string_view piece = take_piece(text_to_inject.find('{'));
+    if (piece.empty())
+        return CODE_NONE;
+
+    std::vector<KeyCode> others;
+    for (std::size_t i = 1; i < piece.size(); ++i)
+        others.push_back(byte_at(piece, i));
+    push_front_keys(others);
+    return byte_at(piece, 0);
+}
+
+} // namespace
+
+void start_text_injection(std::string_view text)
+{
+    text_to_inject = text;
+    push_front_key(CODE_INJECTED_NEXT);
+    keys_from_macro = true;
+}
+
+KeyCode next_injected_code()
+{
+    if (text_to_inject.starts_with(literal_brace)) {
+        take_piece(literal_brace.size());
+        return '{';
+    }
+    return text_to_inject.starts_with('{') ? inject_function() : inject_characters();
+}
+
+const std::string& injected_function_name()
+{
+    return last_function_name;
+}
+
+} // namespace vesk
