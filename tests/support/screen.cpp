@@ -179,8 +179,9 @@ Style Screen::style(Position position) const
     VTermScreenCell cell = cell_at(terminal_.get(), position);
     if (cell.chars[0] == right_half_of_wide_character)
         cell = cell_at(terminal_.get(), {position.row, position.column - 1});
-    return {.foreground = palette_number(cell.fg),
-            .background = palette_number(cell.bg),
+    const bool is_plain = palette_number(cell.fg) == 7 && palette_number(cell.bg) == 0;
+    return {.foreground = is_plain ? default_colour : palette_number(cell.fg),
+            .background = is_plain ? default_colour : palette_number(cell.bg),
             .bold = cell.attrs.bold != 0,
             .italic = cell.attrs.italic != 0,
             .underline = cell.attrs.underline != 0,

@@ -29,7 +29,8 @@ struct Position {
 
 constexpr int default_colour = -1;
 
-/// Colours are palette numbers: 0 to 7, their bright forms 8 to 15, and on up to 255.
+/// Colours are palette numbers: 0 to 7, their bright forms 8 to 15, and on up to 255. White on
+/// black is how curses draws text that has no colours, so that pair counts as the default.
 struct Style {
     int foreground = default_colour;
     int background = default_colour;
