@@ -25,6 +25,7 @@ LineDecoder::LineDecoder() : converts_{!is_set(FLAG_NOCONVERT)} {}
 
 void LineDecoder::feed(std::string_view bytes)
 {
+    heap_growth_.note_bytes_read(bytes.size());
     while (!bytes.empty()) {
         if (lone_cr_ends_line() && pending_.ends_with('\r') && !bytes.starts_with('\n'))
             end_line({}, FORMAT_MAC);

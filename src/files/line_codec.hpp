@@ -2,6 +2,7 @@
 // and NULs converted to and from the form in which lines hold them.
 #pragma once
 
+#include "core/base/heap_growth.hpp"
 #include "core/model/open_buffer.hpp"
 
 #include <array>
@@ -32,6 +33,7 @@ private:
     void end_line(std::string_view rest, LineFormat format_if_cr);
 
     bool converts_;
+    HeapGrowth heap_growth_;
     std::string pending_;
     DecodedText text_;
 };

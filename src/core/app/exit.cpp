@@ -23,7 +23,9 @@ namespace vesk {
 namespace {
 
 constexpr int status_after_double_fault = 11;
-constexpr std::size_t rescue_reserve_size = std::size_t{1024} * 1024;
+
+// Small enough to come from the heap itself, so that releasing it needs nothing of the system.
+constexpr std::size_t rescue_reserve_size = std::size_t{120} * 1024;
 
 std::unique_ptr<char[]> rescue_reserve;
 bool exiting_fatally = false;
