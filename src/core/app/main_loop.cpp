@@ -36,14 +36,16 @@ void update_bars()
 void update_text_area()
 {
     newline_means_nul = true;
-    if (bring_cursor_into_view())
-        full_redraw_pending = true;
 
     // On a screen of one row, a message and the text take turns.
-    if (LINES == 1 ? !important_message_shown() : full_redraw_pending)
-        redraw_text_area();
-    else
+    if (LINES == 1 && important_message_shown()) {
+        bring_cursor_into_view();
         position_terminal_cursor();
+    } else if (LINES == 1 || full_redraw_pending || cursor_outside_view()) {
+        redraw_text_area();
+    } else {
+        position_terminal_cursor();
+    }
 }
 
 // In zero mode the status row lies over the last row of text; one of the two has to be on top.
