@@ -73,13 +73,13 @@ void remove_transients()
         current_buffer->spotlight.reset();
         shown_message_level = MESSAGE_NONE;
         draw_line(current_buffer->cursor_line);
-        curs_set(1);
     }
     if (mini_bar_is_shown())
         draw_mini_bar();
     newline_means_nul = true;
     position_terminal_cursor();
     wrefresh(edit_window);
+    curs_set(1);
 }
 
 KeyCode wait_for_first_code(KeyRequest request)
