@@ -52,19 +52,26 @@ bool removes_stretch(UndoKind kind, Replay replay)
     return replay == Replay::redoing ? is_cut(kind) : kind == UNDO_PASTE || kind == UNDO_INSERTION;
 }
 
+void clear_anchors(const LineChain& lines)
+{
+    for (TextLine* line = lines.first(); line; line = line->next)
+        line->anchored = false;
+}
+
 // Text that goes leaves its anchors on the line where it began. When cut text comes back they
-// return to their own lines; a line that comes back by a split, or goes by a join, has none.
+// return to their own lines; any other text comes back without them, or they would multiply.
 void exchange_again(TextChange& change, UndoKind kind, Replay replay, Region region)
 {
     TextLine* const line = region.top.line;
     const bool anchored_before = line->anchored;
     const bool anchored_in_saved = change.saved_lines.first()->anchored;
-    if (kind == UNDO_LINE_BREAK || kind == UNDO_LINE_JOIN)
-        change.saved_lines.last()->anchored = false;
+    const bool restores_cut = replay == Replay::undoing && is_cut(kind);
+    if (!restores_cut)
+        clear_anchors(change.saved_lines);
 
     change = current_buffer->exchange_text(region, std::move(change.saved_lines));
 
-    if (replay == Replay::undoing && is_cut(kind))
+    if (restores_cut)
         line->anchored = anchored_before && anchored_in_saved;
     else if (replay == Replay::redoing && kind == UNDO_LINE_JOIN)
         line->anchored = anchored_before;
