@@ -1,0 +1,105 @@
+#include "support/cases.hpp"
+
+namespace vesk::test {
+namespace {
+
+TEST(Replace, AsksAboutEachOccurrence)
+{
+    const std::string text = "a a\na a\n";
+    run_cases({
+        {.name = "the question lights up the match",
+         .text = "x 漢a\n",
+         .keys = "M-R '漢A' Enter b Enter",
+         .status = "Replace this instance?",
+         .check = [](Editor& editor) { EXPECT_EQ(editor.screen().highlighted(1), "漢a"); }},
+        {.name = "yes, no and all, from the cursor around the end",
+         .text = text,
+         .keys = "Right*2 M-R a Enter 'bb' Enter y n a",
+         .saved = "bb bb\na bb\n",
+         .status = "Replaced 3 occurrences",
+         .cursor = Position{1, 3}},
+        {.name = "backward, around the start",
+         .text = text,
+         .keys = "Right*2 M-R M-B a Enter b Enter y y ^C",
+         .saved = "b a\na b\n",
+         .status = "Replaced 2 occurrences"},
+        {.name = "cancelling keeps what was done",
+         .text = text,
+         .keys = "M-R a Enter Enter y ^C",
+         .saved = " a\na a\n",
+         .status = "Replaced 1 occurrence"},
+        {.name = "declining them all ends after one circle",
+         .text = text,
+         .keys = "Down M-R a Enter b Enter n*4",
+         .status = "Replaced 0 occurrences",
+         .hides = {"Modified"}},
+        {.name = "no replacement given",
+         .text = text,
+         .keys = "M-R a Enter ^C",
+         .status = "Cancelled"},
+        {.name = "no occurrence",
+         .text = text,
+         .keys = "M-R z Enter b Enter",
+         .status = "\"z\" not found"},
+        {.name = "the view comes back",
+         .text = "top\n" + std::string(50, '\n') + "a\n",
+         .keys = "Down*15 M-R a Enter b Enter y",
+         .cursor = Position{16, 0},
+         .rows = {"top"}},
+    });
+}
+
+TEST(Replace, AllOfThem)
+{
+    struct Row {
+        const char* name;
+        const char* text;
+        const char* keys;
+        const char* saved;
+    };
+    const Row rows[] = {
+        {"what is put in is not searched", "aa\n", "Right M-R a Enter 'aa'", "aaaa\n"},
+        {"nor when going backward", "aa\n", "Right M-R M-B a Enter 'aa'", "aaaa\n"},
+        {"nor when the start lay inside a match", "ab\n", "Right M-R 'ab' Enter 'abab'", "abab\n"},
+        {"a caseless match longer than the needle", "\u212Ab k\n", "M-R k Enter x", "xb x\n"},
+        {"and a shorter one", "\u023Ab\u023A\n", "M-R '\u2C65' Enter x", "xbx\n"},
+        {"a backslash in plain text", "a\n", R"(M-R a Enter '\1')", "\\1\n"},
+        {"groups", "ab\n", R"(M-R M-R '(a)(b)' Enter '\2\1\3\0\')", "ba\\3\\0\\\n"},
+        {"a group that took no part", "ab\n", R"(M-R M-R '(a)|(b)' Enter '<\2>')", "<><b>\n"},
+        {"groups, backward", "a1 a2\n", R"(End M-R M-R M-B 'a(.)' Enter '\1')", "1 2\n"},
+        {"the start of a line only once", "aaa\naa\n", "M-R M-R '^a' Enter", "aa\na\n"},
+        {"each empty match once", "a漢\n\n", "M-R M-R 'x*' Enter -", "-a-漢-\n-\n"},
+        {"an empty match hides no later one", "aa\naa\n", "M-R M-R 'a|$' Enter X", "XXX\nXXX\n"},
+    };
+    for (const Row& row : rows)
+        run_case({.name = row.name,
+                  .text = row.text,
+                  .keys = std::string{row.keys} + " Enter a",
+                  .saved = row.saved});
+}
+
+TEST(Replace, StaysInsideTheRegionWhichStaysMarked)
+{
+    const char* const ways[] = {
+        "Right*2 M-A Down Right*2 M-R",
+        "Down Right*4 M-A Up Left*2 M-R",
+        "Right*2 M-A Down Right*2 M-R M-B",
+        "Down Right*4 M-A Up Left*2 M-R M-B",
+    };
+    for (const char* way : ways) {
+        SCOPED_TRACE(way);
+        Editor editor{{.text = "ababab\nababab\n"}};
+        editor.press(std::string{way} + " 'ab' Enter 'xyz' Enter a");
+        EXPECT_EQ(editor.status(), "Replaced 4 occurrences");
+        EXPECT_EQ(editor.text_rows(), (std::vector<std::string>{"abxyzxyz", "xyzxyzab"}));
+        editor.press("^K");
+        EXPECT_EQ(editor.saved(), "abab\n");
+    }
+    run_case({.name = "an occurrence that reaches outside",
+              .text = "abab\n",
+              .keys = "Right M-A Right*2 M-R 'ab' Enter x Enter",
+              .status = "\"ab\" not found"});
+}
+
+} // namespace
+} // namespace vesk::test

@@ -1,0 +1,110 @@
+#include "support/cases.hpp"
+
+namespace vesk::test {
+namespace {
+
+const std::string three_cats = "cat Cat\ndog\n a cat\n";
+
+TEST(Search, GoesFromMatchToMatch)
+{
+    struct Row {
+        const char* name;
+        const char* keys;
+        Position cursor;
+        const char* status = "";
+    };
+    const Row rows[] = {
+        {"it starts after the cursor, in any case", "^W 'cat' Enter", {1, 4}},
+        {"case can matter, and the answer survives the switch", "^W 'cat' M-C Enter", {3, 3}},
+        {"the switch stays", "^W M-C ^C ^W 'cat' Enter", {3, 3}},
+        {"an empty answer repeats", "^W 'cat' Enter ^W Enter", {3, 3}},
+        {"around the end", "^W 'cat' Enter M-W*2", {1, 0}, "Search Wrapped"},
+        {"backward around the start", "^Q 'cat' Enter", {3, 3}, "Search Wrapped"},
+        {"backward within a line", "End ^Q 'cat' Enter M-Q", {1, 0}},
+        {"forward again after backward", "^End ^Q 'cat' Enter M-Q M-W", {3, 3}},
+        {"back into the first line", "Right*5 ^W M-C 'Cat' Enter", {1, 4}, "Search Wrapped"},
+        {"the only one", "Down ^W 'dog' Enter", {2, 0}, "This is the only occurrence"},
+        {"the only one, backward", "Down ^Q 'dog' Enter", {2, 0}, "This is the only occurrence"},
+        {"an expression", "^W M-R '^ +a' Enter", {3, 0}},
+        {"the final line is no line", "Down*2 ^W M-R '^' Enter", {1, 0}, "Search Wrapped"},
+        {"nowhere", "Right ^W 'c.t' Enter", {1, 1}, "\"c.t\" not found"},
+        {"nothing to repeat", "M-W", {1, 0}, "No current search pattern"},
+        {"nothing to search for", "^W Enter", {1, 0}, "Cancelled"},
+        {"a cancelled answer is forgotten", "^W 'dog' Enter ^W 'cat' ^C ^Home M-W", {2, 0}},
+        {"on to a line number", "^W '3,2' ^T Enter", {3, 1}},
+        {"on to the last line", "^W ^V", {4, 0}},
+    };
+    for (const Row& row : rows)
+        run_case({.name = row.name,
+                  .text = three_cats,
+                  .keys = row.keys,
+                  .status = row.status,
+                  .cursor = row.cursor});
+}
+
+TEST(Search, PromptsAndReports)
+{
+    const std::string long_text = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJ";
+    run_cases({
+        {.name = "the switches and the previous text",
+         .text = three_cats,
+         .keys = "^W 'dog' Enter ^W M-B M-R M-C x",
+         .status = "Search [Case Sensitive] [Regexp] [Backwards] [dog]: x"},
+        {.name = "a long previous text is cut to a third of the screen",
+         .keys = "^W '" + long_text + "' Enter ^W",
+         .status = "Search [" + long_text.substr(0, 26) + "...]:"},
+        {.name = "a long missing text to half of it",
+         .keys = "^W '" + long_text + "' Enter",
+         .status = '"' + long_text.substr(0, 40) + "...\" not found"},
+        {.name = "on to replacing", .keys = "^W x ^R", .status = "Search (to replace): x"},
+        {.name = "with a mark", .keys = "M-A M-R", .status = "Search (to replace) in selection:"},
+        {.name = "but not in view mode",
+         .args = {"--view"},
+         .text = three_cats,
+         .keys = "^W x ^R",
+         .status = "Search: x"},
+        {.name = "a bad expression",
+         .text = three_cats,
+         .keys = "Right ^W M-R '(cat' Enter",
+         .cursor = Position{1, 1},
+         .shows = {"Bad regex \"(cat\": "}},
+        {.name = "a match far away is centred",
+         .text = std::string(50, '\n') + "x\n" + std::string(50, '\n'),
+         .keys = "^W x Enter",
+         .cursor = Position{11, 0}},
+    });
+}
+
+TEST(Search, LightsUpTheMatchUnlessThatWouldHideAMark)
+{
+    Editor editor{{.text = "a 漢字 b 漢字\n"}};
+    editor.press("^W '漢字' Enter");
+    EXPECT_EQ(editor.screen().highlighted(1), "漢字");
+    editor.press("Right");
+    EXPECT_EQ(editor.screen().highlighted(1), "");
+    editor.press("M-A M-W");
+    EXPECT_EQ(editor.screen().highlighted(1), "字 b ");
+}
+
+TEST(Search, ALongOneCanBeCancelled)
+{
+    // Back-references make each line slow, and there are lines enough for many minutes.
+    std::string text = "first\n";
+    for (int i = 0; i < 50'000; ++i)
+        text += std::string(40, 'a') + "cb\n";
+    const std::string slow = R"('(a*)(a*)\2\1[^a]\1x?ab')";
+
+    Editor editor{{.text = text}};
+    editor.press("Right ^W M-R " + slow);
+    for (const char* start : {"Enter", "M-W", "M-R Enter Enter"}) {
+        SCOPED_TRACE(start);
+        editor.send(start);
+        ASSERT_TRUE(editor.wait_for_text("Searching..."));
+        editor.press("^C");
+        EXPECT_EQ(editor.status(), "Cancelled");
+        EXPECT_EQ(editor.cursor(), (Position{1, 1}));
+    }
+}
+
+} // namespace
+} // namespace vesk::test
