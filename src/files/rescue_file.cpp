@@ -7,8 +7,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
-
 namespace vesk {
 namespace {
 
@@ -19,26 +17,36 @@ void copy_mode_and_owner(const Descriptor& file, const FileStatus& model)
     [[maybe_unused]] const int outcome = fchown(file.number(), model.st_uid, model.st_gid);
 }
 
-} // namespace
-
-void write_rescue_file(const OpenBuffer& buffer)
+// Empty when the file could not be written.
+std::string write_under(const std::string& base, const OpenBuffer& buffer,
+                        const std::optional<FileStatus>& model)
 {
-    const std::string base =
-        buffer.file_name.empty() ? "vesk." + std::to_string(getpid()) : buffer.file_name;
     const auto name = find_available_file_name(base + ".save");
-    if (!name) {
-        std::fputs("\nToo many .save files\n", stderr);
-        return;
-    }
+    if (!name)
+        return "\nToo many .save files\n";
 
     Descriptor file = open_file(*name, O_WRONLY | O_CREAT | O_EXCL, 0600);
     LineEncoder text{buffer.lines.whole(), buffer.line_format};
     if (!file || write_lines(file, text))
-        return;
-    if (buffer.disk_stat)
-        copy_mode_and_owner(file, *buffer.disk_stat);
-    if (!sync_and_close(file))
-        std::fprintf(stderr, "\nBuffer written to %s\n", in_caret_notation(*name).c_str());
+        return {};
+    if (model)
+        copy_mode_and_owner(file, *model);
+    return sync_and_close(file) ? "" : "\nBuffer written to " + in_caret_notation(*name) + '\n';
+}
+
+} // namespace
+
+std::string write_rescue_file(const OpenBuffer& buffer)
+{
+    std::string notice;
+    if (!buffer.file_name.empty())
+        notice = write_under(buffer.file_name, buffer, buffer.disk_stat);
+
+    // The file's own directory may be missing, full or closed to the user. Away from whatever
+    // protection it gave, the text stays private.
+    if (notice.empty())
+        notice = write_under("vesk." + std::to_string(getpid()), buffer, std::nullopt);
+    return notice;
 }
 
 } // namespace vesk

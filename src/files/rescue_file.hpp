@@ -5,7 +5,8 @@
 
 namespace vesk {
 
-/// Says on standard error where the text went. An existing file is never overwritten.
-void write_rescue_file(const OpenBuffer& buffer);
+/// Gives the notice that tells where the text went, if anywhere. An existing file is never
+/// overwritten.
+std::string write_rescue_file(const OpenBuffer& buffer);
 
 } // namespace vesk

@@ -12,7 +12,6 @@
 #include "terminal/terminal_modes.hpp"
 #include "terminal/windows.hpp"
 
-#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +42,17 @@ void for_each_buffer(Action action)
 {
     std::fflush(nullptr);
     std::_Exit(status);
+}
+
+// Gives what there is to tell the user.
+std::string rescue_modified_buffers()
+{
+    std::string notices;
+    for_each_buffer([&](const OpenBuffer& buffer) {
+        if (buffer.is_modified && !is_set(FLAG_RESTRICTED))
+            notices += write_rescue_file(buffer);
+    });
+    return notices;
 }
 
 YesNoReply ask_whether_to_save()
@@ -98,8 +108,8 @@ void exit_fatally(const char* format, ...)
         std::_Exit(status_after_double_fault);
     rescue_reserve.reset();
 
-    // Touching the terminal from the background must not stop the process before the rescue.
-    std::signal(SIGTTOU, SIG_IGN);
+    // The text comes first: the terminal may be stalled, or curses the very thing that crashed.
+    const std::string notices = rescue_modified_buffers();
     leave_curses_mode();
     print_rc_errors();
 
@@ -109,11 +119,8 @@ void exit_fatally(const char* format, ...)
     va_end(arguments);
 
     shown_message_level = MESSAGE_NONE;
-    for_each_buffer([](OpenBuffer& buffer) {
-        release_lock(buffer);
-        if (buffer.is_modified && !is_set(FLAG_RESTRICTED))
-            write_rescue_file(buffer);
-    });
+    for_each_buffer(release_lock);
+    std::fputs(notices.c_str(), stderr);
     end_process(EXIT_FAILURE);
 }
 

@@ -28,10 +28,18 @@ Pipe wake_up_pipe;
 // The crash may be that the ordinary stack has run out.
 std::array<char, std::size_t{256} * 1024> crash_stack;
 
+// In the background, each touch of the terminal would stop the editor again, short of the rescue.
+void note_termination()
+{
+    termination_pending = true;
+    std::signal(SIGTTOU, SIG_IGN);
+    std::signal(SIGTTIN, SIG_IGN);
+}
+
 void note_signal(int number)
 {
     if (number == SIGHUP || number == SIGTERM)
-        termination_pending = true;
+        note_termination();
     else if (number == SIGWINCH || number == SIGCONT)
         resize_pending = true;
     else if (number == SIGTSTP)
