@@ -48,10 +48,9 @@ std::error_code copy_owner_and_mode(const Descriptor& backup, const FileStatus& 
     return {};
 }
 
-// `backup` may have failed to open just now.
 CopyErrors fill_backup(Descriptor backup, const std::string& path, const FileStatus& status)
 {
-    if (const auto error = backup ? copy_owner_and_mode(backup, status) : last_error())
+    if (const auto error = copy_owner_and_mode(backup, status))
         return {.writing = error};
     if (const CopyErrors errors = copy_stream(path, backup); errors.reading || errors.writing)
         return errors;
@@ -59,6 +58,18 @@ CopyErrors fill_backup(Descriptor backup, const std::string& path, const FileSta
     const timespec times[] = {{status.st_atime, 0}, {status.st_mtime, 0}};
     futimens(backup.number(), times);
     return {.writing = sync_and_close(backup)};
+}
+
+// A part of the file is not left lying about to be mistaken for all of it.
+CopyErrors fill_or_remove(const std::string& name, Descriptor backup, const std::string& path,
+                          const FileStatus& status)
+{
+    if (!backup)
+        return {.writing = last_error()};
+    const CopyErrors errors = fill_backup(std::move(backup), path, status);
+    if (errors.reading || errors.writing)
+        unlink(name.c_str());
+    return errors;
 }
 
 CopyErrors back_up_in_home(const std::string& home, const std::string& path,
@@ -69,7 +80,7 @@ CopyErrors back_up_in_home(const std::string& home, const std::string& path,
     active_menu = MENU_NONE;
 
     std::string name = home + '/' + std::string{find_last_path_component(path)} + "~XXXXXX";
-    return fill_backup(Descriptor{mkstemp(name.data())}, path, status);
+    return fill_or_remove(name, Descriptor{mkstemp(name.data())}, path, status);
 }
 
 // On a full disk there is no asking: the save would truncate the file and then fail as well.
@@ -107,11 +118,9 @@ bool backup_original_file(const std::string& path, const FileStatus& status)
         return false;
     }
 
-    CopyErrors errors = fill_backup(create_backup_file(*name), path, status);
-    if (errors.writing && find_home_directory()) {
-        unlink(name->c_str());
+    CopyErrors errors = fill_or_remove(*name, create_backup_file(*name), path, status);
+    if (errors.writing && find_home_directory())
         errors = back_up_in_home(*find_home_directory(), path, status);
-    }
     return (!errors.reading && !errors.writing) || ask_to_go_on_without_backup(errors);
 }
 

@@ -21,6 +21,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// What the last failed write left of the file that it had emptied.
+std::optional<FileStatus> wreck;
+
+bool is_wreck(const FileStatus& status)
+{
+    return wreck && is_same_file(status, *wreck) &&
+           status.st_mtim.tv_sec == wreck->st_mtim.tv_sec &&
+           status.st_mtim.tv_nsec == wreck->st_mtim.tv_nsec;
+}
+
 // One attempt to write a text to a path, in steps that each report their own failure.
 class FileWrite {
 public:
@@ -60,7 +70,11 @@ private:
     {
         if (!is_set(FLAG_BACKUP) || !status_ || !S_ISREG(status_->st_mode))
             return false;
-        // What someone else made of the buffer's own file does not displace the existing backup.
+
+        // The existing backup is displaced neither by the remains of a failed save, nor by what
+        // someone else made of the buffer's own file.
+        if (is_wreck(*status_))
+            return false;
         return !is_own_file_ || method_ != WRITE_OVERWRITE || buffer_.has_mark() ||
                buffer_.disk_stat->st_mtime == status_->st_mtime;
     }
@@ -144,8 +158,16 @@ private:
     {
         target_.close();
 
+        const bool was_emptied = method_ != WRITE_APPEND && !is_fifo();
+        if (was_emptied)
+            wreck = find_file_status(path_);
+
+        // The next attempt must not take the damage for someone else's work, to be left alone.
+        if (is_own_file_)
+            buffer_.disk_stat = find_file_status(path_);
+
         // The buffer is now the only whole copy, whatever is undone or redone.
-        if (is_own_file_ && method_ != WRITE_APPEND && !is_fifo()) {
+        if (is_own_file_ && was_emptied) {
             buffer_.undo_stack.forget_saved_position();
             note_buffer_modified();
         }
@@ -158,8 +180,6 @@ private:
             shown_message_level = MESSAGE_NONE;
             show_status_message(MESSAGE_ERROR, "%s", advice);
         }
-        if (is_own_file_)
-            buffer_.disk_stat = find_file_status(path_);
     }
 
     OpenBuffer& buffer_ = *current_buffer;
@@ -189,9 +209,8 @@ void adopt_file(const std::string& path)
     note_buffer_unmodified();
 }
 
-void report_lines_written(Region region)
+void report_lines_written(std::size_t count)
 {
-    const std::size_t count = count_lines_in(region);
     show_status_message(MESSAGE_RESULT, "Wrote %zu line%s", count, plural_ending(count));
 }
 
@@ -211,7 +230,7 @@ bool save_buffer_to_file(std::string_view name, WriteMethod method)
     if (mini_bar_is_shown())
         request_mini_bar_line_count();
     else
-        report_lines_written(whole);
+        report_lines_written(count_lines_in(whole));
     return true;
 }
 
@@ -219,13 +238,14 @@ bool save_selection_to_file(std::string_view name, WriteMethod method)
 {
     const Region region = current_buffer->find_marked_region();
     LineEncoder text{region, current_buffer->line_format};
-    if (region.bottom.byte > 0 && !is_set(FLAG_NONEWLINES))
+    const bool adds_line_end = region.bottom.byte > 0 && !is_set(FLAG_NONEWLINES);
+    if (adds_line_end)
         text.add_final_line_end();
     if (!FileWrite{expand_home_prefix(name), method}.write(text))
         return false;
 
     reinit_screen_after_resize();
-    report_lines_written(region);
+    report_lines_written(region.empty() && !adds_line_end ? 0 : count_lines_in(region));
     return true;
 }
 
