@@ -206,6 +206,29 @@ GetoptTables make_getopt_tables()
     return tables;
 }
 
+int next_option(std::span<char*> arguments, const GetoptTables& tables)
+{
+    return getopt_long(static_cast<int>(arguments.size()), arguments.data(),
+                       tables.short_options.c_str(), tables.long_options.data(), nullptr);
+}
+
+// getopt quotes a bad option as it stands, and a wildcard can make any file's name into one. So it
+// gets to complain only in a second scan, over copies without control codes.
+void explain_bad_option(std::span<char*> arguments, const GetoptTables& tables)
+{
+    std::vector<std::string> words(arguments.size());
+    std::vector<char*> harmless(arguments.size() + 1);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        words[i] = in_caret_notation(arguments[i]);
+        harmless[i] = words[i].data();
+    }
+
+    optind = 0;
+    opterr = 1;
+    for (int letter = 0; letter != '?' && letter != -1;)
+        letter = next_option({harmless.data(), words.size()}, tables);
+}
+
 } // namespace
 
 CommandLine parse_command_line(std::span<char*> arguments)
@@ -219,12 +242,11 @@ CommandLine parse_command_line(std::span<char*> arguments)
     line.flags.set(FLAG_MODERNBINDINGS, program_name.starts_with('e'));
 
     const GetoptTables tables = make_getopt_tables();
-    const auto next_option = [&] {
-        return getopt_long(static_cast<int>(arguments.size()), arguments.data(),
-                           tables.short_options.c_str(), tables.long_options.data(), nullptr);
-    };
-    for (int letter = next_option(); letter != -1; letter = next_option()) {
+    opterr = 0;
+    for (int letter = 0; (letter = next_option(arguments, tables)) != -1;) {
         if (!take_option(line, letter, optarg)) {
+            if (letter == '?')
+                explain_bad_option(arguments, tables);
             std::printf("Type '%s -h' for a list of available options.\n", arguments[0]);
             std::exit(EXIT_FAILURE);
         }

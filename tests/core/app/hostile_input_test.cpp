@@ -123,11 +123,12 @@ TEST(HostileInput, ANameIsKeptExactlyOnDisk)
 
 TEST(HostileInput, ARefusedArgumentIsQuotedHarmlessly)
 {
-    for (const char* option : {"--rcfile=", "--backupdir=", "--tabsize=", "--fill=", "--syntax="}) {
-        SCOPED_TRACE(option);
-        Editor editor{{.args = {option + hostile}}};
-        expect_no_foreign_codes(editor);
-    }
+    for (const char* option : {"--", "--backupdir=", "--tabsize="})
+        run_case({.name = option,
+                  .args = {"file", "-l", option + hostile},
+                  .exit_status = 1,
+                  .printed = hostile_as_shown,
+                  .check = expect_no_foreign_codes});
 }
 
 TEST(HostileInput, TheLargestNumbersSimplyWork)
