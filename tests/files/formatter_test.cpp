@@ -63,6 +63,23 @@ TEST(Formatter, ItsResultReplacesTheText)
     });
 }
 
+TEST(Formatter, TheCursorKeepsItsRowOnTheScreen)
+{
+    std::string text;
+    for (int number = 1; number <= 100; ++number)
+        text += std::to_string(number) + '\n';
+    Editor editor{{.args = {"+50"}, .config = config_with("sed -i s/$/./"), .text = text}};
+    editor.press("Up*7");
+    const Position before = editor.cursor();
+
+    editor.press(format);
+    EXPECT_EQ(editor.cursor(), before);
+    EXPECT_EQ(editor.row(before.row), "43.");
+    editor.press("M-U");
+    EXPECT_EQ(editor.cursor(), before);
+    EXPECT_EQ(editor.row(before.row), "43");
+}
+
 TEST(Formatter, WithoutAResultTheBufferIsAsItWas)
 {
     const auto row = [](const std::string& command, const char* script, const char* message) {
