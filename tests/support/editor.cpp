@@ -66,9 +66,10 @@ int status_row_number(const Screen& screen)
     return help_shown || help_wiped ? last - 2 : last;
 }
 
+// Not the last cell: libvterm misplaces it when the blanks before it came as a repeat sequence.
 bool has_title_bar(const Screen& screen)
 {
-    for (int column = 0; column < screen.size().columns; ++column)
+    for (int column = 0; column < screen.size().columns - 1; ++column)
         if (screen.style({0, column}) == Style{})
             return false;
     return true;
