@@ -169,6 +169,7 @@ Keystroke decode_after_two_escapes(KeyCode code)
 
 Keystroke decode_keystroke(KeyRequest request)
 {
+    request.within_keystroke = escape_state > 0;
     const KeyCode code = take_next_key_code(request);
     if (code == CODE_ESCAPE)
         count_escape();

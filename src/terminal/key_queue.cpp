@@ -120,7 +120,8 @@ void gather_terminal_input(KeyRequest request)
         return;
     }
 
-    note_start_of_burst();
+    if (!request.within_keystroke)
+        note_start_of_burst();
     if (code == CODE_ESCAPE && (request.verbatim || is_set(FLAG_RAWSEQUENCES)))
         pause_for(time_for_rest_of_sequence);
     for (; code != ERR; code = wgetch(window_for(request)))

@@ -18,6 +18,9 @@ struct KeyRequest {
 
     /// The code will not be decoded, so curses is not gathering escape sequences.
     bool verbatim = false;
+
+    /// The code will go on with a keystroke that an Escape has begun.
+    bool within_keystroke = false;
 };
 
 /// The next raw code; when none waits, the screen is brought up to date and one is waited for.
