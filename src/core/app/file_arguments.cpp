@@ -49,8 +49,8 @@ StartingPoint parse_plus_argument(std::string_view text)
         start.search_text = text.substr(index + 1);
         if (start.search_text.empty())
             show_status_message(MESSAGE_ERROR, "Empty search string");
-        else if (text[index] == '?')
-            option_flags.set(FLAG_BACKWARDS);
+        else
+            option_flags.set(FLAG_BACKWARDS, text[index] == '?');
     } else if (text.empty()) {
         start.line = -1;
     } else {
