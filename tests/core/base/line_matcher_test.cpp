@@ -1,0 +1,97 @@
+#include "core/base/line_matcher.hpp"
+
+#include "support/utf8_locale.hpp"
+
+#include <gtest/gtest.h>
+
+namespace vesk::test {
+namespace {
+
+struct Search {
+    std::string needle, line;
+    std::size_t from;
+
+    // The line with brackets around the match; empty for no match.
+    std::string found;
+};
+
+OptionSet options_of(std::initializer_list<OptionFlag> flags)
+{
+    OptionSet options;
+    for (const OptionFlag flag : flags)
+        options.set(flag);
+    return options;
+}
+
+void check(std::initializer_list<OptionFlag> flags, std::initializer_list<Search> searches)
+{
+    for (const auto& [needle, line, from, expected] : searches) {
+        std::string found;
+        if (const auto match = Needle{needle, options_of(flags)}.find_match_in_line(line, from))
+            found = std::string{line}.insert(match->end(), "]").insert(match->start, "[");
+        EXPECT_EQ(found, expected) << needle << " in " << line << " from " << from;
+    }
+}
+
+TEST(LineMatcher, PlainText)
+{
+    check({}, {{"é", "É", 0, ""}, {"a\xC3", "AÉ", 0, "[A\xC3]\x89"}});
+
+    const Utf8Locale utf8;
+    check({}, {{"abc", "abcABC", 0, "[abc]ABC"},
+               {"abc", "abcABC", 1, "abc[ABC]"},
+               {"abc", "abcAB", 1, ""},
+               {"a.", "abÉa.", 0, "abÉ[a.]"},
+               {"é", "aÉ", 0, "a[É]"},
+               {"\xA9", "é\xA9", 0, "é[\xA9]"}});
+    check({FLAG_BACKWARDS}, {{"abc", "abcABC", 6, "abc[ABC]"},
+                             {"abc", "abcABC", 3, "abc[ABC]"},
+                             {"abc", "abcABC", 2, "[abc]ABC"},
+                             {"éb", "aÉbÉb", 3, "a[Éb]Éb"},
+                             {"bc", "abc", 0, ""}});
+    check({FLAG_CASESENSITIVE}, {{"B", "abB", 0, "ab[B]"}, {"a", "aA", 1, ""}});
+    check({FLAG_CASESENSITIVE, FLAG_BACKWARDS},
+          {{"abc", "abcabcABC", 9, "abc[abc]ABC"}, {"bc", "abcabc", 2, "a[bc]abc"}});
+}
+
+TEST(LineMatcher, ACaselessMatchIsAsLongAsTheTextItMatched)
+{
+    const Utf8Locale utf8;
+    const std::initializer_list<Search> searches = {{"k", "a\u212Ab", 1, "a[\u212A]b"},
+                                                    {"\u212A", "ak", 1, "a[k]"},
+                                                    {"\u023A", "a\u2C65b", 1, "a[\u2C65]b"},
+                                                    {"\u2C65", "a\u023A", 1, "a[\u023A]"}};
+    check({}, searches);
+    check({FLAG_BACKWARDS}, searches);
+}
+
+TEST(LineMatcher, RegularExpressions)
+{
+    const Utf8Locale utf8;
+    check({FLAG_REGEXP}, {{"a+", "aAa", 1, "a[Aa]"},
+                          {"^a", "aaa", 1, ""},
+                          {"\\<a", "aa a", 1, "aa [a]"},
+                          {"$", "ab", 2, "ab[]"}});
+    check({FLAG_REGEXP, FLAG_CASESENSITIVE}, {{"a+", "Aaa", 0, "A[aa]"}});
+    check({FLAG_REGEXP, FLAG_BACKWARDS}, {{"a+", "aaa", 2, "aa[a]"},
+                                          {"a.", "a1a2a3", 3, "a1[a2]a3"},
+                                          {"^a", "aaa", 3, "[a]aa"},
+                                          {".", "aé", 3, "a[é]"},
+                                          {"x*", "ab", 2, "ab[]"},
+                                          {"b", "aab", 1, ""}});
+}
+
+TEST(LineMatcher, BackReferencesNameTheGroupsOfTheMatch)
+{
+    const Regex regex{"(a)|(b)(.)", 0};
+    const std::string line = "ab1b2";
+    const auto expand = [&](std::string_view replacement, std::size_t from) {
+        return expand_replacement(replacement, regex.find_groups(line, from), regex.group_count());
+    };
+    EXPECT_EQ(expand("<\\1|\\2|\\3>", 0), "<a||>");
+    EXPECT_EQ(expand("<\\1|\\2|\\3>", 3), "<|b|2>");
+    EXPECT_EQ(expand("\\0\\4\\x\\", 0), "\\0\\4\\x\\");
+}
+
+} // namespace
+} // namespace vesk::test
