@@ -2,6 +2,7 @@
 
 #include "core/app/refusals.hpp"
 #include "core/app/signals.hpp"
+#include "core/base/set_aside.hpp"
 #include "core/model/open_buffer.hpp"
 #include "editing/buffer_scan.hpp"
 #include "editing/go_to_line.hpp"
@@ -130,9 +131,11 @@ void cmd_findprevious()
 void search_prompt(SearchPurpose purpose, Answer answer)
 {
     PromptResult result{};
-    do
+    do {
+        // The label offers this text, so a search in the prompt's help must not replace it.
+        const SetAside offered{previous_search_text, previous_search_text};
         result = run_prompt(menu_for(purpose), answer, compose_label(purpose));
-    while (change_search_setting(result.function, purpose));
+    } while (change_search_setting(result.function, purpose));
 
     if (result.outcome == PROMPT_ANSWERED)
         previous_search_text = answer.text();
