@@ -1,6 +1,8 @@
 #include "files/formatter.hpp"
 
 #include "core/app/refusals.hpp"
+#include "core/base/options.hpp"
+#include "core/base/set_aside.hpp"
 #include "core/model/syntax.hpp"
 #include "editing/cut_and_paste.hpp"
 #include "editing/movement.hpp"
@@ -61,9 +63,19 @@ bool run_external_filter(const std::string& command, const std::string& path)
     return true;
 }
 
+// Line ends that were written into the copy must not come back as text.
+std::optional<DecodedText> read_result(const std::string& path)
+{
+    OptionSet options = option_flags;
+    if (name_of_format(current_buffer->line_format))
+        options.clear(FLAG_NOCONVERT);
+    const SetAside meanwhile{option_flags, options};
+    return read_whole_file(path);
+}
+
 void replace_text_with_file(const std::string& path)
 {
-    auto text = read_whole_file(path);
+    auto text = read_result(path);
     if (!text)
         return;
 
