@@ -26,7 +26,10 @@ constexpr int status_after_double_fault = 11;
 // Small enough to come from the heap itself, so that releasing it needs nothing of the system.
 constexpr std::size_t rescue_reserve_size = std::size_t{120} * 1024;
 
-std::unique_ptr<char[]> rescue_reserve;
+// Large enough to be mapped by itself, so that releasing it leaves the stack room to grow.
+constexpr std::size_t stack_reserve_size = std::size_t{256} * 1024;
+
+std::unique_ptr<char[]> rescue_reserve, stack_reserve;
 bool exiting_fatally = false;
 
 template <typename Action>
@@ -107,6 +110,7 @@ void exit_fatally(const char* format, ...)
     if (std::exchange(exiting_fatally, true))
         std::_Exit(status_after_double_fault);
     rescue_reserve.reset();
+    stack_reserve.reset();
 
     // The text comes first: the terminal may be stalled, or curses the very thing that crashed.
     const std::string notices = rescue_modified_buffers();
@@ -128,6 +132,7 @@ void prepare_for_lack_of_memory()
 {
     std::set_new_handler([] { exit_fatally("Vesk is out of memory!\n"); });
     rescue_reserve = std::make_unique_for_overwrite<char[]>(rescue_reserve_size);
+    stack_reserve = std::make_unique_for_overwrite<char[]>(stack_reserve_size);
 }
 
 } // namespace vesk

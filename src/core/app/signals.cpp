@@ -3,8 +3,10 @@
 #include "core/app/exit.hpp"
 #include "core/app/suspension.hpp"
 #include "core/base/descriptor.hpp"
+#include "core/base/regex.hpp"
 #include "terminal/terminal_modes.hpp"
 
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +21,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr unsigned seconds_of_grace = 1;
+
 std::atomic<bool> resize_pending, stop_pending, termination_pending;
 std::atomic<bool> catching_sigint, sigint_received;
 
@@ -28,10 +32,12 @@ Pipe wake_up_pipe;
 // The crash may be that the ordinary stack has run out.
 std::array<char, std::size_t{256} * 1024> crash_stack;
 
-// In the background, each touch of the terminal would stop the editor again, short of the rescue.
 void note_termination()
 {
-    termination_pending = true;
+    if (!termination_pending.exchange(true))
+        alarm(seconds_of_grace);
+
+    // In the background, each touch of the terminal would stop the editor short of the rescue.
     std::signal(SIGTTOU, SIG_IGN);
     std::signal(SIGTTIN, SIG_IGN);
 }
@@ -50,6 +56,31 @@ void note_signal(int number)
     // A full pipe will wake the editor just as well.
     const int interrupted_errno = errno;
     [[maybe_unused]] const ssize_t written = write(wake_up_pipe.writing_end.number(), "", 1);
+    errno = interrupted_errno;
+}
+
+void free_stalled_terminal()
+{
+    pollfd terminal{STDOUT_FILENO, POLLOUT, 0};
+    if (poll(&terminal, 1, 0) != 0)
+        return;
+    tcflush(STDOUT_FILENO, TCOFLUSH);
+
+    // Only output that the program has stopped can be restarted by it.
+    tcflow(STDOUT_FILENO, TCOOFF);
+    tcflow(STDOUT_FILENO, TCOON);
+}
+
+// Two library calls may never return by themselves: a match, and a write to the terminal.
+void on_overdue_termination(int)
+{
+    if (!termination_pending)
+        return;
+    const int interrupted_errno = errno;
+    free_stalled_terminal();
+    if (regex_is_matching())
+        exit_if_terminated();
+    alarm(seconds_of_grace);
     errno = interrupted_errno;
 }
 
@@ -110,6 +141,7 @@ void install_signal_handlers()
 
     for (const int number : {SIGHUP, SIGTERM, SIGINT, SIGWINCH, SIGTSTP, SIGCONT, SIGCHLD})
         set_action(number, note_signal);
+    set_action(SIGALRM, on_overdue_termination);
 
     // A closed pipe and a file size limit then make a write fail like any other.
     for (const int number : {SIGQUIT, SIGPIPE, SIGXFSZ})

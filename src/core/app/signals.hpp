@@ -2,7 +2,8 @@
 //
 // Apart from a crash, a signal only leaves a note and wakes the editor. The note is acted on
 // where the buffers are whole: a hang-up ends the program before the next key or the next line of
-// a search, and cuts short whatever is being waited for until then.
+// a search, and cuts short whatever is being waited for until then. Should that take too long, a
+// timer ends it in the middle of a match, or sets a stalled terminal going.
 #pragma once
 
 #include <poll.h>

@@ -2,8 +2,21 @@
 
 #include "core/base/formatting.hpp"
 
+#include <csignal>
+
 namespace vesk {
 namespace {
+
+volatile std::sig_atomic_t executing = false;
+
+int execute(const regex_t* compiled, const char* text, std::size_t count, regmatch_t* offsets,
+            int flags)
+{
+    executing = true;
+    const int outcome = regexec(compiled, text, count, offsets, flags);
+    executing = false;
+    return outcome;
+}
 
 regmatch_t range(std::size_t from, std::size_t to)
 {
@@ -16,6 +29,11 @@ Match match_of(regmatch_t offsets, std::size_t origin)
 }
 
 } // namespace
+
+bool regex_is_matching()
+{
+    return executing;
+}
 
 Regex::Regex(const std::string& pattern, int flags)
 {
@@ -37,13 +55,13 @@ void Regex::Release::operator()(regex_t* compiled) const
 
 bool Regex::matches(const std::string& text) const
 {
-    return regexec(compiled_.get(), text.c_str(), 0, nullptr, 0) == 0;
+    return execute(compiled_.get(), text.c_str(), 0, nullptr, 0) == 0;
 }
 
 std::optional<Match> Regex::find(const std::string& text, std::size_t from) const
 {
     regmatch_t offsets = range(from, text.size());
-    if (regexec(compiled_.get(), text.c_str(), 1, &offsets, REG_STARTEND) != 0)
+    if (execute(compiled_.get(), text.c_str(), 1, &offsets, REG_STARTEND) != 0)
         return std::nullopt;
     return match_of(offsets, 0);
 }
@@ -52,7 +70,7 @@ std::optional<Match> Regex::find_in_rest(const std::string& text, std::size_t fr
 {
     regmatch_t offsets = range(0, text.size() - from);
     const int flags = REG_STARTEND | (from > 0 ? REG_NOTBOL : 0);
-    if (regexec(compiled_.get(), text.c_str() + from, 1, &offsets, flags) != 0)
+    if (execute(compiled_.get(), text.c_str() + from, 1, &offsets, flags) != 0)
         return std::nullopt;
     return match_of(offsets, from);
 }
@@ -61,7 +79,7 @@ MatchedGroups Regex::find_groups(const std::string& text, std::size_t from) cons
 {
     MatchedGroups groups;
     std::array<regmatch_t, groups.size()> offsets{range(from, text.size())};
-    if (regexec(compiled_.get(), text.c_str(), offsets.size(), offsets.data(), REG_STARTEND) != 0)
+    if (execute(compiled_.get(), text.c_str(), offsets.size(), offsets.data(), REG_STARTEND) != 0)
         return groups;
 
     for (std::size_t i = 0; i < groups.size(); ++i) {

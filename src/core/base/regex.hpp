@@ -22,6 +22,9 @@ struct Match {
 /// took no part.
 using MatchedGroups = std::array<std::string_view, 10>;
 
+/// For a signal handler: whether it has interrupted a match, which can take as good as for ever.
+bool regex_is_matching();
+
 class Regex {
 public:
     /// `flags` are those of regcomp(), besides REG_EXTENDED.

@@ -166,30 +166,37 @@ TEST(Rescue, NeedsNoSignalWhenTheTerminalGoesAway)
     EXPECT_EQ(editor.disk().read("file.txt.save"), "xa\n");
 }
 
-// Stops the terminal's output, which holds the editor up in the middle of its fatal exit.
-void terminate_while_stalled(Editor& editor)
+TEST(Rescue, IsNotHeldUpByAStalledTerminal)
 {
+    Editor editor{{.args = {"--preserve"}, .text = "a\n"}};
     editor.press("x ^S");
-    editor.send_signal(SIGTERM);
-    editor.wait_until([&] { return editor.disk().status("file.txt.save").st_size == 3; },
-                      "the rescue file");
+    editor.send("Right");
     editor.wait_until_blocked();
+    terminate(editor);
+    EXPECT_EQ(editor.disk().read("file.txt.save"), "xa\n");
 }
 
-TEST(Rescue, WaitsNeitherForTheTerminalNorHeedsASecondSignal)
+// Whatever is written to standard error then blocks for ever.
+void clog_standard_error()
 {
-    Editor editor{{.args = {"--preserve"}, .text = "a\n"}};
-    terminate_while_stalled(editor);
+    int ends[2];
+    if (pipe(ends) != 0)
+        return;
+    const std::string filling(fcntl(ends[1], F_GETPIPE_SZ), '.');
+    if (write(ends[1], filling.data(), filling.size()) > 0)
+        dup2(ends[1], STDERR_FILENO);
+}
+
+TEST(Rescue, ComesBeforeTheMessagesAndYieldsOnlyToACrash)
+{
+    Editor editor{{.text = "a\n", .in_child = clog_standard_error}};
+    editor.press("x");
+    editor.send_signal(SIGTERM);
+    editor.wait_until([&] { return editor.terminal_is_restored(); });
+    EXPECT_EQ(editor.disk().read("file.txt.save"), "xa\n");
+
     editor.send_signal(SIGHUP);
-    editor.send("^Q");
-    EXPECT_EQ(editor.wait_for_exit(), 1);
-    EXPECT_TRUE(contains(editor.screen().printed(), "Buffer written to file.txt.save"));
-}
-
-TEST(Rescue, EndsAtOnceOnACrashOfItsOwn)
-{
-    Editor editor{{.args = {"--preserve"}, .text = "a\n"}};
-    terminate_while_stalled(editor);
+    editor.wait_until_blocked();
     editor.send_signal(SIGABRT);
     EXPECT_EQ(editor.wait_for_exit(), 11);
 }
@@ -222,11 +229,12 @@ TEST(Rescue, SucceedsWithNoMemoryLeft)
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "The sanitizer cannot work within a limit on the address space";
 #endif
-    // Endless short lines use up the last crumb; one endless line fails with much to spare.
-    for (const std::string command : {"yes", "cat /dev/zero"}) {
-        const std::string name(200, 'n');
-        Editor editor{{.file = name, .text = "a\n", .limits = {{RLIMIT_AS, 64 << 20}}}};
-        editor.press("x ^T '" + command + "' Enter");
+    // How little is left, for the heap and for the stack, depends on where the limit falls.
+    const std::string name(200, 'n');
+    for (rlim_t kibibytes = 16'000; kibibytes < 16'160; kibibytes += 8) {
+        SCOPED_TRACE(kibibytes);
+        Editor editor{{.file = name, .text = "a\n", .limits = {{RLIMIT_AS, kibibytes * 1024}}}};
+        editor.press("x ^T 'yes' Enter");
         EXPECT_EQ(editor.wait_for_exit(), 1);
         EXPECT_TRUE(editor.terminal_is_restored());
         EXPECT_TRUE(contains(editor.screen().printed(), "Vesk is out of memory!\n"));

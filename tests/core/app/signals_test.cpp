@@ -126,15 +126,21 @@ TEST(Signals, EndEveryKindOfWait)
 
 TEST(Signals, EndALongSearch)
 {
-    // Milliseconds for each line, and so far longer for all of them than any wait of a test.
-    const std::string text = repeated(std::string(60, 'a') + '\n', line_count);
-    Editor editor{{.config = "set regexp", .text = text}};
-    editor.press("x ^W '(a*)(a*)\\2\\1[bc]'");
-    editor.send("Enter");
-    editor.wait_for_text("Searching...");
-    editor.send_signal(SIGHUP);
-    EXPECT_EQ(editor.wait_for_exit(), 1);
-    EXPECT_TRUE(editor.disk().read("file.txt.save") == 'x' + text);
+    // The time that a line takes grows with the square of its length.
+    for (const std::size_t line_length : {10'000, 4'000'000}) {
+        const std::string text =
+            repeated(std::string(line_length, 'a') + '\n', 4'000'000 / line_length);
+        Editor editor{{.config = "set regexp\nset casesensitive",
+                       .text = text,
+                       .environment = {{"LC_ALL", "C"}}}};
+        editor.press("x ^W 'a.*[bc]'");
+        const auto under_way = editor.processor_time() + std::chrono::milliseconds{200};
+        editor.send("Enter");
+        editor.wait_until([&] { return editor.processor_time() > under_way; });
+        editor.send_signal(SIGHUP);
+        EXPECT_EQ(editor.wait_for_exit(), 1);
+        EXPECT_TRUE(editor.disk().read("file.txt.save") == 'x' + text);
+    }
 }
 
 TEST(Signals, RescueWhatAPipeHasDeliveredSoFar)
