@@ -104,6 +104,8 @@ public:
         write_config();
         for (int left = 1 + below(3); left > 0; --left)
             plan_.texts.push_back(any_text());
+        for (int left = below(8); left > 0; --left)
+            favourites_.push_back(any_keys());
         while (plan_.keystrokes < keystrokes_per_plan)
             add_move();
         return std::move(plan_);
@@ -223,6 +225,9 @@ private:
 
     std::string any_keys()
     {
+        if (favourites_.size() > 2 && one_in(2))
+            return favourites_[below(favourites_.size())];
+
         // Each line takes its share of a hundred.
         int roll = below(100);
         const auto takes = [&roll](int share) { return (roll -= share) < 0; };
@@ -265,6 +270,8 @@ private:
 
     std::mt19937 engine_;
     const bool has_broken_text_ = one_in(3);
+    /// Pressed far more often than the rest, so that rare keys get to meet each other.
+    std::vector<std::string> favourites_;
     Plan plan_;
 };
 
