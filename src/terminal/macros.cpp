@@ -11,6 +11,7 @@ namespace vesk {
 namespace {
 
 bool recording = false;
+bool replaying = false;
 std::vector<KeyCode> macro_codes;
 std::size_t macro_count_before_key = 0;
 
@@ -29,6 +30,8 @@ bool macro_recording()
 void note_start_of_burst()
 {
     macro_count_before_key = macro_codes.size();
+    if (count_waiting_keys() == 0)
+        replaying = false;
 }
 
 void append_to_macro(KeyCode code)
@@ -59,7 +62,12 @@ void cmd_runmacro()
         cut_off_last_keystroke();
     } else if (macro_codes.empty()) {
         show_status_message(MESSAGE_MISTAKE, "Macro is empty");
+    } else if (replaying) {
+        // The key got into the macro at a prompt that did not open this time. Obeying it would
+        // never end.
+        ring_bell();
     } else {
+        replaying = true;
         discard_waiting_keys();
         push_front_keys(macro_codes);
         keys_from_macro = true;
