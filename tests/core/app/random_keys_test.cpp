@@ -269,11 +269,25 @@ private:
     std::size_t output_checked_ = 0;
 };
 
-TEST(RandomKeys, LeaveTheScreenTheTextAndItsHistoryWhole)
-{
-    if (!confinement_is_available())
-        GTEST_SKIP() << "This kernel cannot keep random file names inside the sandbox";
+class RandomKeys : public testing::Test {
+    void SetUp() override
+    {
+        if (!confinement_is_available())
+            GTEST_SKIP() << "This kernel cannot keep random file names inside the sandbox";
+    }
+};
 
+TEST_F(RandomKeys, CannotWriteOutsideTheirSandbox)
+{
+    const Sandbox other;
+    Editor editor{{.size = {24, 200}, .in_child = confine_to_sandbox}};
+    editor.press("x ^S '" + other.path("escaped") + "' Enter");
+    EXPECT_TRUE(contains(editor.status(), "Permission denied"));
+    EXPECT_FALSE(other.exists("escaped"));
+}
+
+TEST_F(RandomKeys, LeaveTheScreenTheTextAndItsHistoryWhole)
+{
     const char* chosen = std::getenv("VESK_RANDOM_SEEDS");
     const std::string seeds = chosen ? chosen : default_seeds;
     const std::uint32_t last = std::stoul(seeds.substr(seeds.find('-') + 1));
