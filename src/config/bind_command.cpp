@@ -18,7 +18,7 @@ struct NamedMenu {
 };
 
 // clang-format off
-constexpr NamedMenu named_menus[] = {
+constexpr NamedMenu rc_menu_names[] = {
     {"main", MENU_MAIN},         {"search", MENU_SEARCH},
     {"replace", MENU_REPLACE},   {"replacewith", MENU_REPLACEWITH},
     {"yesno", MENU_YESNO},       {"gotoline", MENU_GOTOLINE},
@@ -56,10 +56,10 @@ std::optional<NamedKey> take_key(std::string_view& arguments)
 const NamedMenu* take_menu(std::string_view& arguments)
 {
     const std::string name = split_off_word(arguments);
-    const NamedMenu* menu = std::ranges::find(named_menus, name, &NamedMenu::name);
+    const NamedMenu* menu = std::ranges::find(rc_menu_names, name, &NamedMenu::name);
     if (name.empty())
         rc_error("Must specify a menu (or \"all\") in which to bind/unbind the key");
-    else if (menu == std::end(named_menus))
+    else if (menu == std::end(rc_menu_names))
         rc_error("Unknown menu: %s", name.c_str());
     else
         return menu;
@@ -135,7 +135,7 @@ void check_essential_bindings()
             continue;
         rc_error("No key is bound to function '%s' in menu '%s'.  Exiting.",
                  find_function_entry(menu, command)->label,
-                 std::ranges::find(named_menus, menu, &NamedMenu::menus)->name);
+                 std::ranges::find(rc_menu_names, menu, &NamedMenu::menus)->name);
         exit_fatally("\nIf needed, use vesk with the -I option to adjust your veskrc settings.\n");
     }
 }

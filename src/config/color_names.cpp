@@ -18,7 +18,7 @@ struct NamedColor {
 constexpr short basic_color_count = 8;
 
 // clang-format off
-constexpr NamedColor named_colors[] = {
+constexpr NamedColor color_names[] = {
     {"black", 0},   {"red", 1},      {"green", 2},     {"yellow", 3},
     {"blue", 4},    {"magenta", 5},  {"cyan", 6},      {"white", 7},
     {"normal", default_color},       {"grey", 8},      {"gray", 8},
@@ -65,8 +65,8 @@ Prefix take_color_prefix(std::string_view& name)
 std::optional<PrefixedColor> parse_colour_name(std::string_view name, int color_count)
 {
     const Prefix prefix = take_color_prefix(name);
-    const NamedColor* named = std::ranges::find(named_colors, name, &NamedColor::name);
-    const bool is_named = named != std::end(named_colors);
+    const NamedColor* named = std::ranges::find(color_names, name, &NamedColor::name);
+    const bool is_named = named != std::end(color_names);
     const bool is_rgb = name.size() == 4 && name.starts_with('#');
 
     if (is_named && named->number >= 0 && named->number < basic_color_count)

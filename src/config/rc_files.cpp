@@ -100,7 +100,7 @@ std::optional<RcLine> take_line(std::string_view& contents)
     return std::nullopt;
 }
 
-void parse_rc_file(const std::string& path, FileRole role);
+void parse_rc_stream(const std::string& path, FileRole role);
 
 void include_files(std::string_view arguments)
 {
@@ -117,7 +117,7 @@ void include_files(std::string_view arguments)
     if (result != 0 && result != GLOB_NOMATCH)
         rc_error("Error expanding %s: %s", pattern.c_str(), last_error().message().c_str());
     for (std::size_t i = 0; result == 0 && i < found.gl_pathc; ++i)
-        parse_rc_file(found.gl_pathv[i], FileRole::included);
+        parse_rc_stream(found.gl_pathv[i], FileRole::included);
 }
 
 void run_top_level_command(const RcLine& line)
@@ -134,7 +134,7 @@ void run_top_level_command(const RcLine& line)
         extend_syntax(line.arguments);
 }
 
-void parse_rc_file(const std::string& path, FileRole role)
+void parse_rc_stream(const std::string& path, FileRole role)
 {
     const auto contents = read_rc_file(path);
     if (!contents)
@@ -150,11 +150,11 @@ void parse_rc_file(const std::string& path, FileRole role)
         } else if (role == FileRole::included) {
             rc_error("Command \"%s\" not allowed in included file", line->command.c_str());
         } else {
-            heads.close_syntax();
+            heads.check_syntax_has_colours();
             run_top_level_command(*line);
         }
     }
-    heads.close_syntax();
+    heads.check_syntax_has_colours();
 }
 
 // Tells whether the file was there to be read.
@@ -163,7 +163,7 @@ bool try_rc_candidate(const std::string& path)
     rc_location = {path};
     if (!rc_file_usable(path))
         return false;
-    parse_rc_file(path, FileRole::main);
+    parse_rc_stream(path, FileRole::main);
     return true;
 }
 

@@ -174,29 +174,29 @@ std::optional<std::string_view> parse_string_setting(const std::string& command,
 bool SyntaxHeadReader::take(const std::string& command, std::string_view arguments)
 {
     if (command == "syntax") {
-        close_syntax();
-        open_syntax_ = open_syntax_definition(arguments);
-        has_color_rule_ = false;
+        check_syntax_has_colours();
+        syntax_being_defined_ = open_syntax_definition(arguments);
+        syntax_has_color_rule_ = false;
         return true;
     }
     if (command != "header" && !is_color_command(command) && !find_string_setting(command))
         return command == "magic";
 
-    if (!open_syntax_)
+    if (!syntax_being_defined_)
         rc_error("A '%s' command requires a preceding 'syntax' command", command.c_str());
     else if (command == "header")
-        parse_header_regexes(*open_syntax_, arguments);
-    has_color_rule_ = has_color_rule_ || is_color_command(command);
+        parse_header_regexes(*syntax_being_defined_, arguments);
+    syntax_has_color_rule_ = syntax_has_color_rule_ || is_color_command(command);
     return true;
 }
 
-void SyntaxHeadReader::close_syntax()
+void SyntaxHeadReader::check_syntax_has_colours()
 {
-    if (open_syntax_ && !has_color_rule_) {
-        const SetAside blamed{rc_location, *open_syntax_->unread_body};
-        rc_error("Syntax \"%s\" has no color commands", open_syntax_->name.c_str());
+    if (syntax_being_defined_ && !syntax_has_color_rule_) {
+        const SetAside blamed{rc_location, *syntax_being_defined_->unread_body};
+        rc_error("Syntax \"%s\" has no color commands", syntax_being_defined_->name.c_str());
     }
-    open_syntax_ = nullptr;
+    syntax_being_defined_ = nullptr;
 }
 
 void extend_syntax(std::string_view arguments)

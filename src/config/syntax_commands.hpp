@@ -16,11 +16,11 @@ public:
     bool take(const std::string& command, std::string_view arguments);
 
     /// Ends the open syntax, if any; one without colours is a mistake.
-    void close_syntax();
+    void check_syntax_has_colours();
 
 private:
-    SyntaxDefinition* open_syntax_ = nullptr;
-    bool has_color_rule_ = false;
+    SyntaxDefinition* syntax_being_defined_ = nullptr;
+    bool syntax_has_color_rule_ = false;
 };
 
 /// The "extendsyntax" command.

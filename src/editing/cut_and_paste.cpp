@@ -5,6 +5,7 @@
 #include "editing/movement.hpp"
 #include "editing/new_lines.hpp"
 #include "editing/recorded_edit.hpp"
+#include "editing/word_steps.hpp"
 #include "files/buffer_ring.hpp"
 #include "terminal/redraw.hpp"
 #include "terminal/status_messages.hpp"
@@ -57,7 +58,7 @@ void remove_under_newest_record(Region region, UndoKind kind)
 }
 
 // The marked region, or the line or the rest of it. Only UNDO_CUT keeps the text for pasting.
-void cut_or_zap(UndoKind kind)
+void cut_into_cutbuffer(UndoKind kind)
 {
     const bool marked = current_buffer->has_mark();
     const Region region = marked ? current_buffer->find_marked_region() : find_unmarked_region();
@@ -112,12 +113,12 @@ void copy_line()
 
 void cmd_cut()
 {
-    cut_or_zap(UNDO_CUT);
+    cut_into_cutbuffer(UNDO_CUT);
 }
 
 void cmd_zap()
 {
-    cut_or_zap(UNDO_ERASURE);
+    cut_into_cutbuffer(UNDO_ERASURE);
 }
 
 void cmd_cutrestoffile()

@@ -37,13 +37,4 @@ void move_to_line_and_byte(TextAddress address);
 /// The same for an address that was not taken from this text, and so may fall inside a character.
 void move_to_whole_character(TextAddress address);
 
-enum class WordStop { at_start, after_end };
-
-WordStop preferred_word_stop();
-bool is_on_word(TextPosition position);
-
-/// These stop at the edge of the buffer when there is no further word.
-TextPosition step_back_to_word_start(TextPosition from);
-TextPosition step_forward_over_word(TextPosition from, WordStop stop);
-
 } // namespace vesk

@@ -23,7 +23,8 @@ TextAddress change_text(Region region, LineChain text)
     return end;
 }
 
-void keep_final_line_empty()
+// If the edit has left text on the last line.
+void append_empty_final_line()
 {
     if (current_buffer->lacks_empty_final_line())
         change_text(empty_region_at(end_of(current_buffer->last_line())), LineChain::line_break());
@@ -65,14 +66,14 @@ void splice_lines_at_cursor(LineChain text)
     OpenBuffer& buffer = *current_buffer;
     const TextAddress end = change_text(empty_region_at(buffer.cursor()), std::move(text));
     buffer.set_cursor(buffer.position_at(end));
-    keep_final_line_empty();
+    append_empty_final_line();
 }
 
 void remove_region(Region region)
 {
     change_text(region, LineChain{""});
     current_buffer->set_cursor(region.top);
-    keep_final_line_empty();
+    append_empty_final_line();
 }
 
 bool view_begins_within(Region region)

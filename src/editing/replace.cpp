@@ -1,6 +1,7 @@
 #include "editing/replace.hpp"
 
 #include "core/base/formatting.hpp"
+#include "core/base/set_aside.hpp"
 #include "core/model/open_buffer.hpp"
 #include "editing/buffer_scan.hpp"
 #include "editing/recorded_edit.hpp"
@@ -152,12 +153,11 @@ void cmd_replace()
 
 void ask_replacement(const Needle& needle)
 {
+    // A search in the prompt's help must not become the previous search.
+    const SetAside searched{previous_search_text, needle.text()};
+
     Answer replacement;
     const PromptOutcome outcome = run_prompt(MENU_REPLACEWITH, replacement, "Replace with").outcome;
-
-    // A search in the help viewer may have come between.
-    previous_search_text = needle.text();
-
     if (outcome == PROMPT_CANCELLED)
         show_plain_message("Cancelled");
     else if (outcome != PROMPT_FUNCTION)

@@ -19,7 +19,7 @@ struct Completion {
     // taking the offer back makes the address good again.
     TextAddress resume{1, 0};
 
-    std::set<std::string> offered_words = {};
+    std::set<std::string> offered_completions = {};
 };
 
 std::optional<Completion> completion;
@@ -31,7 +31,7 @@ std::size_t find_fragment_start(std::string_view text, std::size_t index)
     return index;
 }
 
-std::string_view word_at(std::string_view text, std::size_t start)
+std::string_view copy_word_at(std::string_view text, std::size_t start)
 {
     std::size_t end = start;
     while (char_belongs_to_word(text, end))
@@ -51,8 +51,9 @@ std::optional<std::string> find_candidate(std::string_view fragment, TextPositio
             if (!begins_word || TextPosition{line, from} == fragment_start)
                 continue;
 
-            const std::string_view word = word_at(text, from);
-            if (word.size() > fragment.size() && completion->offered_words.emplace(word).second) {
+            const std::string_view word = copy_word_at(text, from);
+            if (word.size() > fragment.size() &&
+                completion->offered_completions.emplace(word).second) {
                 completion->resume = {line->number, from + 1};
                 return std::string{word};
             }
@@ -93,10 +94,10 @@ void cmd_complete()
             insert_text_at_cursor(word->substr(fragment.size()));
             return;
         }
-        completion->buffer = buffer_after(completion->buffer);
+        completion->buffer = next_buffer(completion->buffer);
         completion->resume = {1, 0};
     } while (completion->buffer != &buffer);
-    give_up(completion->offered_words.empty() ? "No matches" : "No further matches");
+    give_up(completion->offered_completions.empty() ? "No matches" : "No further matches");
 }
 
 void end_word_completion()

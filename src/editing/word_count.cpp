@@ -2,7 +2,7 @@
 
 #include "core/base/formatting.hpp"
 #include "core/model/open_buffer.hpp"
-#include "editing/movement.hpp"
+#include "editing/word_steps.hpp"
 #include "terminal/status_messages.hpp"
 
 namespace vesk {

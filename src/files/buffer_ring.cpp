@@ -27,7 +27,7 @@ std::list<OpenBuffer>::iterator place_of(const OpenBuffer* buffer)
     return std::ranges::find_if(ring, [buffer](const OpenBuffer& each) { return &each == buffer; });
 }
 
-OpenBuffer* buffer_before(const OpenBuffer* buffer)
+OpenBuffer* previous_buffer(const OpenBuffer* buffer)
 {
     return buffer == &ring.front() ? &ring.back() : &*std::prev(place_of(buffer));
 }
@@ -61,7 +61,7 @@ void create_buffer_after_current()
 void discard_current_buffer()
 {
     const auto discarded = place_of(current_buffer);
-    current_buffer = ring.size() > 1 ? buffer_before(current_buffer) : nullptr;
+    current_buffer = ring.size() > 1 ? previous_buffer(current_buffer) : nullptr;
     ring.erase(discarded);
     update_exit_label();
 }
@@ -81,19 +81,19 @@ std::size_t position_in_ring(const OpenBuffer* buffer)
     return std::distance(ring.begin(), place_of(buffer)) + 1;
 }
 
-OpenBuffer* buffer_after(const OpenBuffer* buffer)
+OpenBuffer* next_buffer(const OpenBuffer* buffer)
 {
     return buffer == &ring.back() ? &ring.front() : &*std::next(place_of(buffer));
 }
 
 void cmd_prevbuf()
 {
-    switch_to(buffer_before(current_buffer));
+    switch_to(previous_buffer(current_buffer));
 }
 
 void cmd_nextbuf()
 {
-    switch_to(buffer_after(current_buffer));
+    switch_to(next_buffer(current_buffer));
 }
 
 void announce_buffer_switch()

@@ -20,7 +20,7 @@ bool several_buffers();
 
 /// Counted from 1.
 std::size_t position_in_ring(const OpenBuffer* buffer);
-OpenBuffer* buffer_after(const OpenBuffer* buffer);
+OpenBuffer* next_buffer(const OpenBuffer* buffer);
 
 void cmd_prevbuf();
 void cmd_nextbuf();

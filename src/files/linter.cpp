@@ -34,7 +34,7 @@ OpenBuffer* find_buffer_of(const FileStatus& file)
     do {
         if (buffer->disk_stat && is_same_file(*buffer->disk_stat, file))
             return buffer;
-        buffer = buffer_after(buffer);
+        buffer = next_buffer(buffer);
     } while (buffer != current_buffer);
     return nullptr;
 }

@@ -26,9 +26,16 @@ int count_title_rows()
     return is_set(FLAG_EMPTYLINE) && LINES > minimum_height_for_help() ? 2 : 1;
 }
 
+// A margin that would leave too little room for the text is left out.
 int margin_that_fits(int width)
 {
     return width < COLS - 3 ? width : 0;
+}
+
+void set_line_number_width(int width)
+{
+    line_number_width = margin_that_fits(width);
+    text_columns = std::max(COLS - line_number_width - indicator_width, 1);
 }
 
 void replace_window(WINDOW*& window, int rows, int top_row)
@@ -99,12 +106,6 @@ bool reinit_screen_after_resize()
         redraw_whole_screen();
     }
     return true;
-}
-
-void set_line_number_width(int width)
-{
-    line_number_width = margin_that_fits(width);
-    text_columns = std::max(COLS - line_number_width - indicator_width, 1);
 }
 
 void update_line_number_margin()

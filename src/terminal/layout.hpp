@@ -33,8 +33,6 @@ void create_windows();
 /// Rebuilds and redraws the screen if the terminal has changed size; tells whether it had.
 bool reinit_screen_after_resize();
 
-/// A margin that would leave too little room for the text is left out.
-void set_line_number_width(int width);
 void update_line_number_margin();
 
 } // namespace vesk

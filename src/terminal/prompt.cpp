@@ -108,7 +108,7 @@ public:
                 const Command function = binding->command;
                 if (function == cmd_cancel || function == cmd_enter)
                     return function;
-                if (!handle_binding(*binding)) {
+                if (!prompt_run_function(*binding)) {
                     function();
                     return function;
                 }
@@ -124,7 +124,7 @@ public:
 
 private:
     // False for a function that is no business of the prompt's.
-    bool handle_binding(const KeyBinding& binding)
+    bool prompt_run_function(const KeyBinding& binding)
     {
         const Command function = binding.command;
         const AnswerEdit* edit = std::ranges::find(answer_edits, function, &AnswerEdit::command);

@@ -13,15 +13,15 @@ namespace {
 
 constexpr std::string_view literal_brace = "{{}";
 
-std::string_view text_to_inject;
+std::string_view injection_position;
 std::string last_function_name;
 
 // Takes the next piece of the text, and queues a reminder of the rest.
 std::string_view take_piece(std::size_t length)
 {
-    const std::string_view piece = text_to_inject.substr(0, length);
-    text_to_inject.remove_prefix(piece.size());
-    if (!text_to_inject.empty())
+    const std::string_view piece = injection_position.substr(0, length);
+    injection_position.remove_prefix(piece.size());
+    if (!injection_position.empty())
         push_front_key(CODE_INJECTED_NEXT);
     return piece;
 }
@@ -39,11 +39,11 @@ MenuSet menus_offering(const KeyBinding& function)
 
 KeyCode inject_function()
 {
-    const std::size_t closing = text_to_inject.find('}');
+    const std::size_t closing = injection_position.find('}');
     if (closing == std::string_view::npos)
         return CODE_INJECTED_MISSING_BRACE;
 
-    last_function_name = text_to_inject.substr(1, closing - 1);
+    last_function_name = injection_position.substr(1, closing - 1);
     const auto function = create_binding_for_function(last_function_name);
     if (!function)
         return CODE_INJECTED_UNKNOWN;
@@ -56,7 +56,7 @@ KeyCode inject_function()
 
 KeyCode inject_characters()
 {
-    const std::string_view piece = take_piece(text_to_inject.find('{'));
+    const std::string_view piece = take_piece(injection_position.find('{'));
     if (piece.empty())
         return CODE_NONE;
 
@@ -71,18 +71,18 @@ KeyCode inject_characters()
 
 void start_text_injection(std::string_view text)
 {
-    text_to_inject = text;
+    injection_position = text;
     push_front_key(CODE_INJECTED_NEXT);
     keys_from_macro = true;
 }
 
 KeyCode next_injected_code()
 {
-    if (text_to_inject.starts_with(literal_brace)) {
+    if (injection_position.starts_with(literal_brace)) {
         take_piece(literal_brace.size());
         return '{';
     }
-    return text_to_inject.starts_with('{') ? inject_function() : inject_characters();
+    return injection_position.starts_with('{') ? inject_function() : inject_characters();
 }
 
 const std::string& injected_function_name()

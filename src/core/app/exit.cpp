@@ -36,7 +36,7 @@ template <typename Action>
 void for_each_buffer(Action action)
 {
     OpenBuffer* buffer = current_buffer;
-    for (std::size_t left = count_buffers(); left > 0; --left, buffer = buffer_after(buffer))
+    for (std::size_t left = count_buffers(); left > 0; --left, buffer = next_buffer(buffer))
         action(*buffer);
 }
 
@@ -87,7 +87,7 @@ void close_buffer_or_quit()
 
     release_lock(*current_buffer);
     discard_current_buffer();
-    current_buffer = buffer_after(current_buffer);
+    current_buffer = next_buffer(current_buffer);
     announce_buffer_switch();
 }
 

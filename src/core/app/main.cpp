@@ -109,7 +109,7 @@ void choose_first_buffer()
         return;
     }
 
-    current_buffer = buffer_after(current_buffer);
+    current_buffer = next_buffer(current_buffer);
     if (several_buffers())
         report_buffer_name_and_lines();
     if (is_set(FLAG_VIEW))

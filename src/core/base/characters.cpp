@@ -12,6 +12,11 @@
 namespace vesk {
 namespace {
 
+constexpr bool is_continuation_byte(int byte)
+{
+    return byte >= 0x80 && byte <= 0xBF;
+}
+
 constexpr bool is_plain_byte(unsigned char byte)
 {
     return byte >= 0x20 && byte < 0x7F;
@@ -23,6 +28,12 @@ constexpr bool is_plain_word(std::uint64_t word)
 {
     constexpr std::uint64_t each_byte = 0x0101010101010101;
     return ((word | (word - 0x20 * each_byte) | (word + each_byte)) & 0x80 * each_byte) == 0;
+}
+
+std::size_t count_char_bytes(std::string_view text, std::size_t index)
+{
+    const auto decoded = decode_utf8_char(text, index);
+    return decoded ? decoded->length : 1;
 }
 
 bool has_width(std::string_view text, std::size_t index, int columns)
@@ -69,12 +80,6 @@ std::optional<DecodedChar> decode_utf8_char(std::string_view text, std::size_t i
     if (overlong || surrogate || code > 0x10FFFF)
         return std::nullopt;
     return DecodedChar{code, length};
-}
-
-std::size_t count_char_bytes(std::string_view text, std::size_t index)
-{
-    const auto decoded = decode_utf8_char(text, index);
-    return decoded ? decoded->length : 1;
 }
 
 std::string_view char_at(std::string_view text, std::size_t index)

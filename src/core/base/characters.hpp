@@ -23,11 +23,6 @@ constexpr unsigned char byte_at(std::string_view text, std::size_t index)
     return index < text.size() ? static_cast<unsigned char>(text[index]) : 0;
 }
 
-constexpr bool is_continuation_byte(int byte)
-{
-    return byte >= 0x80 && byte <= 0xBF;
-}
-
 struct DecodedChar {
     char32_t code;
     std::size_t length;
@@ -36,7 +31,6 @@ struct DecodedChar {
 /// Nothing for an invalid byte.
 std::optional<DecodedChar> decode_utf8_char(std::string_view text, std::size_t index);
 
-std::size_t count_char_bytes(std::string_view text, std::size_t index);
 std::string_view char_at(std::string_view text, std::size_t index);
 std::size_t count_chars(std::string_view text);
 bool is_valid_text(std::string_view text);
