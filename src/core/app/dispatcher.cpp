@@ -97,10 +97,9 @@ void run_function(Command function, Keystroke key)
 
     function();
 
-    // The buffer may have changed, and then the cursor stands elsewhere too.
     OpenBuffer& buffer = *current_buffer;
     const bool moved = buffer.cursor() != old_cursor || is_cursor_movement(function);
-    if (moved && !key.shifted && !keeps_selection(function))
+    if (moved && !key.shifted && &buffer == old_buffer && !keeps_selection(function))
         drop_shift_mark();
     if (&buffer != old_buffer || buffer.cursor_line->number != old_line_number)
         buffer.include_region_end_line = false;

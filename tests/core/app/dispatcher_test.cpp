@@ -31,8 +31,8 @@ TEST(Dispatcher, TypedText)
 TEST(Dispatcher, AShiftSelectionLastsUntilAnUnshiftedKeyMoves)
 {
     const std::pair<std::string, std::string> selected_after[] = {
-        {"Sh-Right", "abc"}, {"Right", ""},   {"x", ""},
-        {"^C", "ab"},        {"M-. M-.", ""}, {"M-} M-{", "ab"},
+        {"Sh-Right", "abc"}, {"Right", ""},     {"x", ""},
+        {"^C", "ab"},        {"M-. M-.", "ab"}, {"M-} M-{", "ab"},
     };
     for (const auto& [keys, selected] : selected_after) {
         SCOPED_TRACE(keys);
