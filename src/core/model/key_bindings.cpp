@@ -32,10 +32,16 @@ KeyCode parse_meta_name(std::string_view name)
     return is_spelled(name, "M-Space") ? ' ' : CODE_NONE;
 }
 
+// The number is read leniently, as C's atoi() would: blanks and a plus sign may come first, and
+// whatever follows the digits is ignored.
 KeyCode parse_function_key_name(std::string_view name)
 {
+    std::string_view digits = name.substr(1);
+    digits.remove_prefix(std::min(digits.find_first_not_of(" \t\n\v\f\r"), digits.size()));
+    if (digits.starts_with('+'))
+        digits.remove_prefix(1);
     int number = 0;
-    std::from_chars(name.data() + 1, name.data() + name.size(), number);
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);
     return number >= 1 && number <= highest_function_key ? CODE_F0 + number : CODE_NONE;
 }
 
