@@ -28,6 +28,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// What is said on leaving the messages early.
+struct Farewell {
+    MessageLevel level;
+    const char* text;
+};
+
 OpenBuffer* find_buffer_of(const FileStatus& file)
 {
     OpenBuffer* buffer = current_buffer;
@@ -58,12 +64,12 @@ public:
     }
 
     // Tells what is to be said afterwards, if anything.
-    const char* browse()
+    std::optional<Farewell> browse()
     {
         for (;;) {
             if (visited_ != current_) {
-                if (const char* parting_words = switch_to_file())
-                    return parting_words;
+                if (const auto farewell = switch_to_file())
+                    return farewell;
                 go_to_position();
             }
             show_status_message(MESSAGE_LINT, "%s", messages_[current_].message.c_str());
@@ -74,7 +80,7 @@ public:
             const Command function = find_bound_function(key);
             if (function == cmd_cancel || function == cmd_enter) {
                 erase_status_message();
-                return nullptr;
+                return std::nullopt;
             }
             if (key.code != CODE_RESIZED)
                 run(function);
@@ -90,25 +96,25 @@ private:
     }
 
     // Makes the buffer of the current message's file current, or gives the reason to leave.
-    const char* switch_to_file()
+    std::optional<Farewell> switch_to_file()
     {
         while (current_ < messages_.size()) {
             const std::string file = messages_[current_].file;
             const auto status = find_file_status(file);
             if (OpenBuffer* buffer = status ? find_buffer_of(*status) : current_buffer) {
                 current_buffer = buffer;
-                return nullptr;
+                return std::nullopt;
             }
 
             const YesNoReply reply = ask_yes_no("This message is for unopened file " + file +
                                                 ", open it in a new buffer?");
             if (reply == REPLY_CANCEL)
-                return "Cancelled";
+                return Farewell{MESSAGE_PLAIN, "Cancelled"};
             if (reply == REPLY_YES && load_file_into_buffer(file))
-                return nullptr;
+                return std::nullopt;
             drop_further_messages_for(file);
         }
-        return "No messages for this file";
+        return Farewell{MESSAGE_RESULT, "No messages for this file"};
     }
 
     void drop_further_messages_for(const std::string& file)
@@ -218,13 +224,13 @@ void cmd_linter()
         return;
 
     std::vector<LinterMessage> messages = collect_messages(command);
-    const char* parting_words =
-        messages.empty() ? nullptr : MessageBrowser{std::move(messages)}.browse();
+    const auto farewell =
+        messages.empty() ? std::nullopt : MessageBrowser{std::move(messages)}.browse();
 
     active_menu = MENU_NONE;
     refresh_buffer_display_state();
-    if (parting_words)
-        show_plain_message(parting_words);
+    if (farewell)
+        show_status_message(farewell->level, "%s", farewell->text);
 }
 
 } // namespace vesk
