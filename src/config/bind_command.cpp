@@ -127,14 +127,17 @@ void handle_unbind_command(std::string_view arguments)
 
 void check_essential_bindings()
 {
-    constexpr std::pair<MenuBit, Command> essentials[] = {
-        {MENU_MAIN, cmd_exit}, {MENU_HELP, cmd_exit}, {MENU_YESNO, cmd_cancel}};
+    constexpr std::pair<MenuBit, Command> essentials[] = {{MENU_MAIN, cmd_exit},
+                                                          {MENU_BROWSER, cmd_exit},
+                                                          {MENU_HELP, cmd_exit},
+                                                          {MENU_YESNO, cmd_cancel}};
 
     for (const auto& [menu, command] : essentials) {
-        if (binding_for_function(menu, command))
+        // A menu that does not offer the function needs no key for it.
+        const FunctionEntry* entry = find_function_entry(menu, command);
+        if (!entry || binding_for_function(menu, command))
             continue;
-        rc_error("No key is bound to function '%s' in menu '%s'.  Exiting.",
-                 find_function_entry(menu, command)->label,
+        rc_error("No key is bound to function '%s' in menu '%s'.  Exiting.", entry->label,
                  std::ranges::find(rc_menu_names, menu, &NamedMenu::menus)->name);
         exit_fatally("\nIf needed, use vesk with the -I option to adjust your veskrc settings.\n");
     }
