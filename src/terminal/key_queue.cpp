@@ -115,6 +115,7 @@ void gather_terminal_input(KeyRequest request)
     curs_set(0);
 
     discard_waiting_keys();
+    note_keys_from_terminal();
     if (code == CODE_RESIZED) {
         key_queue_codes.push_back(code);
         return;

@@ -4,6 +4,7 @@
 #include "core/base/characters.hpp"
 #include "terminal/key_queue.hpp"
 #include "terminal/macros.hpp"
+#include "terminal/status_messages.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -15,6 +16,19 @@ constexpr std::string_view literal_brace = "{{}";
 
 std::string_view injection_position;
 std::string last_function_name;
+
+// The texts begun since keys last came from the terminal, and how many codes waited behind the
+// newest. A key taken while those codes still wait was typed by a text, and a text that types
+// its own key, or the key of a text that types its key, would go round for ever.
+std::vector<const char*> texts_under_way;
+std::size_t codes_behind_texts = 0;
+
+bool is_typed_by_a_text_under_way(std::string_view text)
+{
+    if (count_waiting_keys() < codes_behind_texts)
+        texts_under_way.clear();
+    return std::ranges::find(texts_under_way, text.data()) != texts_under_way.end();
+}
 
 // Takes the next piece of the text, and queues a reminder of the rest.
 std::string_view take_piece(std::size_t length)
@@ -71,6 +85,13 @@ KeyCode inject_characters()
 
 void start_text_injection(std::string_view text)
 {
+    if (is_typed_by_a_text_under_way(text)) {
+        ring_bell();
+        return;
+    }
+    texts_under_way.push_back(text.data());
+    codes_behind_texts = count_waiting_keys();
+
     injection_position = text;
     push_front_key(CODE_INJECTED_NEXT);
     keys_from_macro = true;
@@ -83,6 +104,12 @@ KeyCode next_injected_code()
         return '{';
     }
     return injection_position.starts_with('{') ? inject_function() : inject_characters();
+}
+
+void note_keys_from_terminal()
+{
+    texts_under_way.clear();
+    codes_behind_texts = 0;
 }
 
 const std::string& injected_function_name()
