@@ -190,7 +190,8 @@ bool char_belongs_to_word(std::string_view text, std::size_t index, Punctuation 
         if (punctuation == Punctuation::belongs_to_word && std::iswpunct(decoded->code))
             return true;
     }
-    return find_char_in(extra_word_chars, char_at(text, index)).has_value();
+    // Looked for as bytes, so that a stray byte of a character in the set counts as well.
+    return extra_word_chars.find(char_at(text, index)) != std::string::npos;
 }
 
 bool contains_blank(std::string_view text)

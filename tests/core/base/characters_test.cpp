@@ -106,6 +106,7 @@ TEST(Characters, WordsHoldLettersDigitsAndWhatIsAskedFor)
     const SetAside extra{extra_word_chars, "€-"};
     EXPECT_TRUE(char_belongs_to_word("-", 0));
     EXPECT_TRUE(char_belongs_to_word("€", 0));
+    EXPECT_TRUE(char_belongs_to_word("\x82", 0));
     EXPECT_FALSE(char_belongs_to_word("_", 0));
     EXPECT_FALSE(char_belongs_to_word("", 0));
 }
