@@ -1,5 +1,6 @@
 #include "terminal/question.hpp"
 
+#include "core/base/options.hpp"
 #include "core/model/key_bindings.hpp"
 #include "terminal/help_rows.hpp"
 #include "terminal/key_decoder.hpp"
@@ -8,15 +9,13 @@
 #include "terminal/screen_text.hpp"
 #include "terminal/windows.hpp"
 
-#include <algorithm>
 #include <optional>
 
 namespace vesk {
 namespace {
 
-void draw_possible_answers(OfferAll offer_all)
+void draw_possible_answers(OfferAll offer_all, int width)
 {
-    const int width = std::min(COLS / 2, 16);
     clear_help_rows();
     draw_key_and_label({1, 0, width}, " Y", "Yes");
     draw_key_and_label({2, 0, width}, " N", "No");
@@ -72,9 +71,15 @@ std::optional<YesNoReply> reply_for_control_key(KeyCode code)
 
 YesNoReply ask_yes_no(const std::string& question, OfferAll offer_all)
 {
+    int cell_width = 16;
     active_menu = MENU_YESNO;
     for (;;) {
-        draw_possible_answers(offer_all);
+        if (!is_set(FLAG_NOHELP)) {
+            // Cells narrowed for a small screen stay narrow for as long as the question waits.
+            if (COLS < 32)
+                cell_width = COLS / 2;
+            draw_possible_answers(offer_all, cell_width);
+        }
         draw_question(question);
 
         const Keystroke key = read_reply_key(offer_all);

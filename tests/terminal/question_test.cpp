@@ -44,9 +44,11 @@ TEST(Question, ShowsOnlyTheAnswersThatItTakes)
     editor.resize({10, 20});
     EXPECT_EQ(editor.row(-3), "Save modified buffe");
     EXPECT_EQ(editor.row(-1), " N No     ^C Cancel");
+    editor.resize({10, 40});
+    EXPECT_EQ(editor.row(-1), " N No     ^C Cancel");
 
     editor.press("^C M-R a Enter Enter");
-    EXPECT_EQ(editor.row(-2), " Y Yes     A All");
+    EXPECT_EQ(editor.row(-2), " Y Yes           A All");
     EXPECT_FALSE(editor.screen().cursor_visible());
 }
 
