@@ -31,6 +31,10 @@ constexpr int most_failed_reads = 12'345'678;
 std::vector<KeyCode> key_queue_codes;
 std::size_t key_queue_read_position = 0;
 
+// Codes are pushed in front of the waiting ones and typed codes are appended, so the typed codes
+// that wait are always the last ones.
+std::size_t typed_codes_waiting = 0;
+
 WINDOW* window_for(KeyRequest request)
 {
     return request.window == InputWindow::edit ? edit_window : bottom_window;
@@ -44,7 +48,13 @@ bool spotlight_active()
 void append_code(KeyCode code)
 {
     key_queue_codes.push_back(code);
+    ++typed_codes_waiting;
     append_to_macro(code);
+}
+
+void note_codes_taken()
+{
+    typed_codes_waiting = std::min(typed_codes_waiting, count_waiting_keys());
 }
 
 bool cursor_would_distract()
@@ -134,6 +144,8 @@ void gather_terminal_input(KeyRequest request)
 KeyCode take_next_key_code(KeyRequest request)
 {
     exit_if_terminated();
+    if (!request.within_keystroke)
+        note_start_of_keystroke();
     if (count_waiting_keys() == 0)
         gather_terminal_input(request);
 
@@ -143,6 +155,7 @@ KeyCode take_next_key_code(KeyRequest request)
     }
 
     const KeyCode code = key_queue_codes[key_queue_read_position++];
+    note_codes_taken();
     return code == CODE_INJECTED_NEXT ? next_injected_code() : code;
 }
 
@@ -156,15 +169,22 @@ std::size_t count_waiting_keys()
     return waiting_codes().size();
 }
 
+std::size_t count_waiting_typed_codes()
+{
+    return typed_codes_waiting;
+}
+
 void drop_waiting_codes(std::size_t count)
 {
     key_queue_read_position += std::min(count, count_waiting_keys());
+    note_codes_taken();
 }
 
 void discard_waiting_keys()
 {
     key_queue_codes.clear();
     key_queue_read_position = 0;
+    typed_codes_waiting = 0;
 }
 
 void drop_waiting_codes_in(KeyCode lowest, KeyCode highest)

@@ -30,6 +30,9 @@ KeyCode take_next_key_code(KeyRequest request);
 std::span<const KeyCode> waiting_codes();
 std::size_t count_waiting_keys();
 
+/// Those of the waiting codes that came from the terminal; they are the last ones.
+std::size_t count_waiting_typed_codes();
+
 void drop_waiting_codes(std::size_t count);
 void discard_waiting_keys();
 

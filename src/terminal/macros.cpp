@@ -5,6 +5,7 @@
 #include "terminal/status_messages.hpp"
 #include "terminal/title_bar.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace vesk {
@@ -29,9 +30,17 @@ bool macro_recording()
 
 void note_start_of_burst()
 {
-    macro_count_before_key = macro_codes.size();
     if (count_waiting_keys() == 0)
         replaying = false;
+}
+
+void note_start_of_keystroke()
+{
+    // Keys that a bound string feeds in belong to the keystroke that bound it. Of a burst that
+    // was recorded, what has not been taken yet belongs to this keystroke or those after it.
+    const std::size_t typed = count_waiting_typed_codes();
+    if (typed == count_waiting_keys())
+        macro_count_before_key = macro_codes.size() - std::min(typed, macro_codes.size());
 }
 
 void append_to_macro(KeyCode code)

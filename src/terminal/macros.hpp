@@ -10,9 +10,11 @@ inline bool keys_from_macro = false;
 
 bool macro_recording();
 
-/// For the key reader, which tells of each burst and of every code in it.
+/// For the key reader, which tells of each burst, of every code in it, and of each keystroke
+/// before its first code is taken.
 void note_start_of_burst();
 void append_to_macro(KeyCode code);
+void note_start_of_keystroke();
 
 void cmd_recordmacro();
 void cmd_runmacro();
