@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iomanip>
+#include <optional>
 #include <sstream>
 
 namespace vesk::test {
@@ -72,6 +73,24 @@ std::size_t escape_sequence_length(std::string_view bytes)
     return std::min(at + 1, bytes.size());
 }
 
+bool is_complete(std::string_view sequence)
+{
+    const bool has_parameters = sequence.starts_with("\x1b[");
+    return sequence.size() > (has_parameters ? 2U : 1U) &&
+           sequence.back() >= (has_parameters ? '@' : '0');
+}
+
+/// How often a sequence says to repeat the character before it, if it says so.
+std::optional<int> repeat_count(std::string_view sequence)
+{
+    if (!sequence.starts_with("\x1b[") || !sequence.ends_with('b'))
+        return std::nullopt;
+    const std::string_view digits = sequence.substr(2, sequence.size() - 3);
+    if (!std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return digits.empty() ? 1 : std::stoi(std::string{digits});
+}
+
 } // namespace
 
 std::ostream& operator<<(std::ostream& out, const Position& position)
@@ -130,8 +149,42 @@ void Screen::feed(std::string_view bytes)
     // libvterm garbles a character that reaches it in two pieces.
     std::string_view fresh = std::string_view{output_}.substr(bytes_shown_);
     fresh.remove_suffix(unfinished_tail(fresh));
-    vterm_input_write(terminal_.get(), fresh.data(), fresh.size());
+    const std::string shown = write_out_repeats(fresh);
+    vterm_input_write(terminal_.get(), shown.data(), shown.size());
     bytes_shown_ += fresh.size();
+}
+
+// A repeat that ends one column short of the edge makes libvterm put the next character on the
+// next row, so it gets the characters written out. An unfinished sequence is left for later.
+std::string Screen::write_out_repeats(std::string_view& fresh)
+{
+    std::string shown;
+    std::size_t at = 0;
+    while (at < fresh.size()) {
+        const std::string_view rest = fresh.substr(at);
+        const auto lead = static_cast<unsigned char>(rest.front());
+        if (lead != '\x1b') {
+            const std::size_t length = 1 + (lead >= 0xC0) + (lead >= 0xE0) + (lead >= 0xF0);
+            const std::string_view character = rest.substr(0, length);
+            shown += character;
+            if (lead >= ' ' && lead != 0x7F)
+                last_character_ = character;
+            at += character.size();
+            continue;
+        }
+
+        const std::string_view sequence = rest.substr(0, escape_sequence_length(rest));
+        if (!is_complete(sequence))
+            break;
+        if (const auto times = repeat_count(sequence))
+            for (int left = *times; left > 0; --left)
+                shown += last_character_;
+        else
+            shown += sequence;
+        at += sequence.size();
+    }
+    fresh = fresh.substr(0, at);
+    return shown;
 }
 
 // Shrinking leaves libvterm with positions beyond its own memory, so a fresh one takes over.

@@ -90,12 +90,16 @@ private:
 
     void switch_on(Size size);
     void connect_signs();
+    /// Takes off the end of the bytes what cannot be shown yet.
+    std::string write_out_repeats(std::string_view& fresh);
 
     Size size_;
     std::unique_ptr<VTerm, void (*)(VTerm*)> terminal_{nullptr, nullptr};
     mutable Signs signs_;
     std::string output_;
     std::size_t bytes_shown_ = 0;
+    /// The last character printed, which a repeat repeats.
+    std::string last_character_;
 };
 
 } // namespace vesk::test
