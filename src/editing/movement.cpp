@@ -134,13 +134,14 @@ bool is_blank_line(const TextLine* line)
 
 } // namespace
 
+// At either end of the text these change nothing, not even the wanted column.
 void cmd_left()
 {
     const auto [line, byte] = current_buffer->cursor();
     if (byte > 0)
         move_cursor_to({line, step_left(line->text, byte)}, VIEW_FOLLOW);
-    else
-        move_cursor_to(line->previous ? end_of(line->previous) : start_of(line), VIEW_FOLLOW);
+    else if (line->previous)
+        move_cursor_to(end_of(line->previous), VIEW_FOLLOW);
 }
 
 void cmd_right()
@@ -148,8 +149,8 @@ void cmd_right()
     const auto [line, byte] = current_buffer->cursor();
     if (byte < line->text.size())
         move_cursor_to({line, step_right(line->text, byte)}, VIEW_FOLLOW);
-    else
-        move_cursor_to(line->next ? start_of(line->next) : end_of(line), VIEW_FOLLOW);
+    else if (line->next)
+        move_cursor_to(start_of(line->next), VIEW_FOLLOW);
 }
 
 void cmd_prevword()
