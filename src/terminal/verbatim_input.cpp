@@ -114,8 +114,9 @@ std::optional<std::string> read_verbatim_bytes(InputWindow window)
     const UndecodedKeys undecoded;
     auto bytes = read_verbatim_codes(window);
 
-    // A newline byte stands either for a NUL or for itself; the other of the two cannot be held.
-    if (bytes && bytes->starts_with(newline_means_nul ? '\n' : '\0'))
+    // A newline byte stands either for a NUL or for itself; the other of the two cannot be held,
+    // also not as the second key of a pair that an Escape began.
+    if (bytes && bytes->find(newline_means_nul ? '\n' : '\0') != std::string::npos)
         return std::nullopt;
     return bytes;
 }

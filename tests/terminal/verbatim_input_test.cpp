@@ -49,7 +49,7 @@ TEST(VerbatimInput, AnInvalidCodeInsertsNothing)
 {
     Editor editor{{.text = ".\n"}};
     for (const std::string keys :
-         {"^J", "a Space", "'110000'", "'d800 '", "1 g", "1 ^Left", "1 €"}) {
+         {"^J", "'\x1b\n'", "a Space", "'110000'", "'d800 '", "1 g", "1 ^Left", "1 €"}) {
         editor.press("M-V " + keys);
         EXPECT_EQ(editor.status(), "Invalid code") << keys;
     }
