@@ -26,6 +26,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto time_for_rest_of_sequence = 20ms;
+// As long as curses itself waits for the rest of a sequence that it knows.
+constexpr auto time_for_rest_of_cut_sequence = 1000ms;
 constexpr int most_failed_reads = 12'345'678;
 
 std::vector<KeyCode> key_queue_codes;
@@ -116,6 +118,32 @@ KeyCode wait_for_first_code(KeyRequest request)
     }
 }
 
+// A sequence of parameters whose final byte has not come yet. A slow link can cut one in two, and
+// the final byte on its own would then be typed text: the "~" of a paste's end marker, say.
+bool ends_in_cut_sequence(std::span<const KeyCode> codes)
+{
+    constexpr std::size_t longest_sequence = 16;
+    const auto tail = codes.last(std::min(codes.size(), longest_sequence));
+    const auto escape = std::ranges::find(tail.rbegin(), tail.rend(), CODE_ESCAPE);
+    if (escape == tail.rend())
+        return false;
+    const auto rest = tail.last(std::size_t(escape - tail.rbegin()));
+    const auto is_parameter = [](KeyCode code) { return code >= '0' && code <= '?'; };
+    return !rest.empty() && rest[0] == '[' && std::ranges::all_of(rest.subspan(1), is_parameter);
+}
+
+void take_rest_of_sequence(KeyRequest request)
+{
+    const Deadline deadline = deadline_after(time_for_rest_of_cut_sequence);
+    pollfd terminal{STDIN_FILENO, POLLIN, 0};
+    while (ends_in_cut_sequence(waiting_codes()) && !has_passed(deadline) && !interrupted()) {
+        wait_for_event({&terminal, 1}, deadline);
+        for (KeyCode code = wgetch(window_for(request)); code != ERR;
+             code = wgetch(window_for(request)))
+            append_code(code);
+    }
+}
+
 void gather_terminal_input(KeyRequest request)
 {
     wrefresh(window_for(request));
@@ -137,6 +165,8 @@ void gather_terminal_input(KeyRequest request)
         pause_for(time_for_rest_of_sequence);
     for (; code != ERR; code = wgetch(window_for(request)))
         append_code(code);
+    if (ends_in_cut_sequence(waiting_codes()))
+        take_rest_of_sequence(request);
 }
 
 } // namespace

@@ -167,6 +167,15 @@ TEST(BracketedPaste, MayArriveInPieces)
     EXPECT_EQ(editor.saved(), "one\né!\n");
 }
 
+TEST(BracketedPaste, KeepsItsMarkersWholeWhenTheyArriveCut)
+{
+    Editor editor{{.text = ""}};
+    editor.type("\x1b[200");
+    editor.type("~one\x1b[201");
+    editor.type("~!");
+    EXPECT_EQ(editor.saved(), "one!\n");
+}
+
 TEST(BracketedPaste, LeavesTheKeysWorkingWhereverItFalls)
 {
     for (const std::string place : {"^G", "^W", "^O", "^X", "M-V"}) {
