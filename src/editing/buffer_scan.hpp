@@ -27,6 +27,9 @@ public:
 
     bool was_cancelled() const { return cancelled_; }
 
+    /// Looks for a Cancel typed meanwhile, and tells whether to go on.
+    bool glance_at_keyboard();
+
     /// To be kept on the same text by whoever changes its line.
     TextPosition start;
 
@@ -34,7 +37,6 @@ private:
     std::optional<Match> look_from_cursor(SkipOne skip_one) const;
     TextLine* following_line(TextLine* line);
     bool lies_beyond_start(std::size_t byte) const;
-    bool glance_at_keyboard();
 
     const Needle& needle_;
     MatchMode mode_;

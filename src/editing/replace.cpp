@@ -12,6 +12,8 @@
 #include "terminal/status_messages.hpp"
 
 #include <algorithm>
+#include <ctime>
+#include <utility>
 
 namespace vesk {
 namespace {
@@ -53,8 +55,12 @@ public:
 
         while (const auto match = next_occurrence(skip_one)) {
             found_any = true;
-            if (reply != REPLY_ALL)
+            if (reply != REPLY_ALL) {
                 reply = ask_about(*match);
+                last_glance_ = std::time(nullptr);
+            } else if (!keep_going()) {
+                break;
+            }
             if (reply == REPLY_CANCEL)
                 break;
             skip_one = SkipOne{reply == REPLY_NO || could_match_again(*match)};
@@ -100,6 +106,14 @@ private:
         return reply;
     }
 
+    // After All nothing else asks, and the matches may be too close together for the scan to
+    // look for a Cancel between them, so it is looked for here too, once a second.
+    bool keep_going()
+    {
+        const std::time_t now = std::time(nullptr);
+        return std::exchange(last_glance_, now) >= now || scan_.glance_at_keyboard();
+    }
+
     // Whether the next search could stop at the very same place.
     bool could_match_again(Region match) const
     {
@@ -141,6 +155,7 @@ private:
     std::string_view replacement_;
     BufferScan scan_;
     std::optional<TextPosition> mark_;
+    std::time_t last_glance_ = std::time(nullptr);
 };
 
 } // namespace

@@ -101,5 +101,16 @@ TEST(Replace, StaysInsideTheRegionWhichStaysMarked)
               .status = "\"ab\" not found"});
 }
 
+TEST(Replace, AllOfThemCanBeCancelled)
+{
+    // An empty match at every byte of a long line, each replacement moving the rest of it.
+    Editor editor{{.text = std::string(2'000'000, 'x') + "\n"}};
+    editor.press("M-R M-R 'b*' Enter y Enter");
+    editor.send("a");
+    ASSERT_TRUE(editor.wait_for_text("Searching..."));
+    editor.press("^C");
+    EXPECT_EQ(editor.status(), "Cancelled");
+}
+
 } // namespace
 } // namespace vesk::test
