@@ -75,10 +75,10 @@ std::optional<ReadOutcome> read_file(const std::string& path)
     return outcome;
 }
 
-void report_lines_read(const DecodedText& text)
+// By the format that the text was found in, whatever the buffer makes of it.
+void report_lines_read(std::size_t count, LineFormat found_format)
 {
-    const std::size_t count = count_lines_in(text.lines.whole());
-    const char* format = name_of_format(text.format);
+    const char* format = name_of_format(found_format);
     show_status_message(MESSAGE_RESULT, "Read %zu line%s%s", count, plural_ending(count),
                         format ? format_text(" (converted from %s format)", format).c_str() : "");
 }
@@ -95,9 +95,6 @@ void adopt_line_format(LineFormat format)
 // Leaves the cursor after the text.
 void fill_new_buffer(DecodedText text)
 {
-    if (!is_set(FLAG_MINIBAR) && !is_set(FLAG_ZERO))
-        report_lines_read(text);
-
     OpenBuffer& buffer = *current_buffer;
     buffer.exchange_text(buffer.lines.whole(), std::move(text.lines));
     buffer.set_cursor(end_of(buffer.last_line()));
@@ -105,6 +102,13 @@ void fill_new_buffer(DecodedText text)
     if (buffer.lacks_empty_final_line())
         buffer.exchange_text(empty_region_at(buffer.cursor()), LineChain::line_break());
     adopt_line_format(text.format);
+}
+
+// At start-up the mini bar will tell, and zero mode keeps the screen free.
+void report_new_buffer(LineFormat found_format)
+{
+    if (!is_set(FLAG_MINIBAR) && !is_set(FLAG_ZERO))
+        report_lines_read(current_buffer->count_lines(), found_format);
 }
 
 // Whether the file, if there is one, is of a kind that holds text; says why not.
@@ -126,6 +130,15 @@ void warn_superuser_if_read_only(const std::string& path, const FileStatus& stat
         show_status_message(MESSAGE_ERROR, "%s is meant to be read-only", path.c_str());
 }
 
+// The text exists nowhere else in this form, and no undo can make it saved.
+void treat_as_unsaved()
+{
+    if (is_set(FLAG_VIEW) || current_buffer->char_count == 0)
+        return;
+    current_buffer->undo_stack.forget_saved_position();
+    current_buffer->is_modified = true;
+}
+
 bool read_into_new_buffer(const std::string& path)
 {
     auto outcome = read_file(path);
@@ -136,9 +149,15 @@ bool read_into_new_buffer(const std::string& path)
 
     OpenBuffer& buffer = *current_buffer;
     buffer.disk_stat = find_file_status(path);
+    const LineFormat found_format = outcome->text.format;
     fill_new_buffer(std::move(outcome->text));
+    report_new_buffer(found_format);
     buffer.set_cursor(start_of(buffer.first_line()));
     buffer.wanted_column = 0;
+    if (outcome->error) {
+        buffer.holds_part_of_file = true;
+        treat_as_unsaved();
+    }
     return true;
 }
 
@@ -205,23 +224,22 @@ bool read_buffer_from_stdin()
     const CatchingSigint interruptible;
     create_buffer_after_current();
     ReadOutcome outcome = decode_stream(input);
+    const LineFormat found_format = outcome.text.format;
 
-    // After a hang-up there is no terminal to go back to, but the text is still to be rescued.
-    if (!termination_requested()) {
-        if (!isatty(STDIN_FILENO))
-            reconnect_stdin_to_tty();
-        resume_curses_mode();
-        reinit_screen_after_resize();
-        report_read_error(outcome.error);
-    }
+    // In place before the terminal is taken back, so that a failure to do so rescues it. After a
+    // hang-up there is no terminal to go back to.
     fill_new_buffer(std::move(outcome.text));
-    select_buffer_syntax();
+    treat_as_unsaved();
+    if (termination_requested())
+        return true;
 
-    // This text exists nowhere else, and no undo can make it saved.
-    if (!is_set(FLAG_VIEW) && current_buffer->char_count > 0) {
-        current_buffer->undo_stack.forget_saved_position();
-        current_buffer->is_modified = true;
-    }
+    if (!isatty(STDIN_FILENO))
+        reconnect_stdin_to_tty();
+    resume_curses_mode();
+    reinit_screen_after_resize();
+    report_read_error(outcome.error);
+    report_new_buffer(found_format);
+    select_buffer_syntax();
     return true;
 }
 
@@ -235,7 +253,7 @@ std::optional<DecodedText> read_whole_file(const std::string& path)
 
 void insert_read_text(DecodedText text)
 {
-    report_lines_read(text);
+    report_lines_read(count_lines_in(text.lines.whole()), text.format);
     insert_lines(std::move(text.lines), UNDO_INSERTION);
     adopt_line_format(text.format);
 }

@@ -119,8 +119,13 @@ private:
             is_named() ? target != resolved(buffer_.file_name) : status.has_value();
         if (name_differs)
             return may_use_other_name(status.has_value()) ? Verdict{write()} : std::nullopt;
-        if (status && buffer_.disk_stat && has_changed_on_disk(*status, *buffer_.disk_stat))
-            return ask_about_changed_file();
+
+        const bool has_changed =
+            status && buffer_.disk_stat && has_changed_on_disk(*status, *buffer_.disk_stat);
+        if (has_changed)
+            show_error_and_pause("File on disk has changed");
+        if (has_changed || buffer_.holds_part_of_file)
+            return ask_whether_to_overwrite_own_file();
         return write();
     }
 
@@ -138,9 +143,8 @@ private:
         return !exists || ask_about_file(answer_.text(), word_overwrite_question) == REPLY_YES;
     }
 
-    Verdict ask_about_changed_file()
+    Verdict ask_whether_to_overwrite_own_file()
     {
-        show_error_and_pause("File on disk has changed");
         const YesNoReply reply =
             ask_yes_no("File was modified since you opened it; continue saving? ");
         erase_status_message();

@@ -196,6 +196,7 @@ void adopt_file(const std::string& path)
 {
     OpenBuffer& buffer = *current_buffer;
     buffer.disk_stat = find_file_status(path);
+    buffer.holds_part_of_file = false;
     buffer.undo_stack.note_saved();
     buffer.recent_action = UNDO_NONE;
 

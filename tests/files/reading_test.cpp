@@ -115,12 +115,11 @@ TEST(ReadingFifo, WaitsForAWriter)
     EXPECT_EQ(editor.row(1), "late");
 }
 
-TEST(ReadingFifo, KeepsWhatCameBeforeAnInterrupt)
+// Interrupts the reading once the text has been taken in.
+void interrupt_reading_after(Editor& editor, std::string_view text)
 {
-    Editor editor;
-    start_reading_fifo(editor);
     const OwnedFd writer{open(editor.disk().path("fifo").c_str(), O_WRONLY)};
-    ASSERT_EQ(write(writer.get(), "so far", 6), 6);
+    ASSERT_EQ(write(writer.get(), text.data(), text.size()), std::ssize(text));
     editor.wait_until([&] {
         int unread = -1;
         ioctl(writer.get(), FIONREAD, &unread);
@@ -129,7 +128,32 @@ TEST(ReadingFifo, KeepsWhatCameBeforeAnInterrupt)
     editor.send("^C");
     editor.wait_for_text("Interrupted");
     editor.settle();
+}
+
+TEST(ReadingFifo, KeepsWhatCameBeforeAnInterrupt)
+{
+    Editor editor;
+    start_reading_fifo(editor);
+    interrupt_reading_after(editor, "so far");
     EXPECT_EQ(editor.row(1), "so far");
+}
+
+TEST(ReadingFifo, AFileReadInPartIsNotSavedOverItUnasked)
+{
+    Editor editor;
+    editor.disk().make_fifo("fifo");
+    editor.send("^R M-F 'fifo' Enter");
+    editor.wait_for_text("Reading from FIFO...");
+    interrupt_reading_after(editor, "part\n");
+    EXPECT_TRUE(contains(editor.title(), "fifo Modified"));
+
+    for (const char* save : {"^S", "^O Enter"}) {
+        editor.press(save);
+        EXPECT_EQ(editor.status(), "File was modified since you opened it; continue saving?");
+        editor.press("n");
+    }
+    editor.press("^X");
+    EXPECT_EQ(editor.status(), "Save modified buffer?");
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "support/cases.hpp"
 
+#include <sys/ioctl.h>
+
+#include <csignal>
+
 namespace vesk::test {
 namespace {
 
@@ -144,6 +148,21 @@ TEST(FileArguments, ADashReadsStandardInput)
          .keys = "^X",
          .exit_status = 0},
     });
+}
+
+TEST(FileArguments, PipedTextIsRescuedWhenTheKeyboardCannotBeHadAgain)
+{
+    const auto lose_terminal = [] {
+        // Letting go of it hangs up on the process itself.
+        std::signal(SIGHUP, SIG_IGN);
+        ioctl(STDOUT_FILENO, TIOCNOTTY);
+        std::signal(SIGHUP, SIG_DFL);
+    };
+    Editor editor{
+        {.args = {"-"}, .piped = "only copy\n", .in_child = lose_terminal, .settle = false}};
+    EXPECT_EQ(editor.wait_for_exit(), 1);
+    EXPECT_TRUE(contains(editor.screen().printed(), "Could not reconnect stdin to keyboard"));
+    EXPECT_EQ(editor.disk().read("vesk." + std::to_string(editor.pid()) + ".save"), "only copy\n");
 }
 
 TEST(FileArguments, ADashOnATerminalReadsUpToEndOfFile)
