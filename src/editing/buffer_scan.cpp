@@ -43,7 +43,8 @@ std::optional<std::size_t> BufferScan::seek_match(SkipOne skip_one)
         const std::time_t now = std::time(nullptr);
         if (std::exchange(last_glance, now) < now && !glance_at_keyboard())
             return std::nullopt;
-        match = needle_.find_match_in_line(line->text, needle_.backwards() ? line->text.size() : 0);
+        const std::size_t from = needle_.backwards() ? line->text.size() : 0;
+        match = needle_.find_match_in_line(line->text, from, start_of(line));
     }
     if (search_wrapped_ && lies_beyond_start(match->start))
         return std::nullopt;
@@ -65,7 +66,7 @@ std::optional<Match> BufferScan::look_from_cursor(SkipOne skip_one) const
             return std::nullopt;
         from = (needle_.backwards() ? find_prev_char_start : find_next_char_start)(text, from);
     }
-    return needle_.find_match_in_line(text, from);
+    return needle_.find_match_in_line(text, from, start_of(current_buffer->cursor_line));
 }
 
 TextLine* BufferScan::following_line(TextLine* line)

@@ -33,6 +33,14 @@ public:
     /// To be kept on the same text by whoever changes its line.
     TextPosition start;
 
+    /// A line whose start a replacement has taken away, so that "^" matches there no more.
+    const TextLine* line_without_start = nullptr;
+
+    LineStart start_of(const TextLine* line) const
+    {
+        return line == line_without_start ? LineStart::spent : LineStart::original;
+    }
+
 private:
     std::optional<Match> look_from_cursor(SkipOne skip_one) const;
     TextLine* following_line(TextLine* line);

@@ -115,20 +115,16 @@ private:
     }
 
     // Whether the next search could stop at the very same place.
-    bool could_match_again(Region match) const
-    {
-        return needle_.backwards() || match.empty() ||
-               (needle_.regex() && needle_.text().starts_with('^'));
-    }
+    bool could_match_again(Region match) const { return needle_.backwards() || match.empty(); }
 
     std::string replacement_for(Region match) const
     {
         const auto& regex = needle_.regex();
         if (!regex || replacement_.find('\\') == std::string_view::npos)
             return std::string{replacement_};
-        return expand_replacement(replacement_,
-                                  regex->find_groups(match.top.line->text, match.top.byte),
-                                  regex->group_count());
+        const TextLine* line = match.top.line;
+        const auto groups = regex->find_groups(line->text, match.top.byte, scan_.start_of(line));
+        return expand_replacement(replacement_, groups, regex->group_count());
     }
 
     void replace_occurrence(Region match)
@@ -145,8 +141,14 @@ private:
         keep_in_step(scan_.start);
         if (mark_)
             keep_in_step(*mark_);
-        if (!needle_.backwards())
-            buffer_.cursor_byte = new_end;
+        if (needle_.backwards())
+            return;
+
+        // The scan goes on after the new text. Where that is the start of the line, what stands
+        // there now did not begin the line.
+        buffer_.cursor_byte = new_end;
+        if (new_end == 0)
+            scan_.line_without_start = match.top.line;
     }
 
     OpenBuffer& buffer_ = *current_buffer;

@@ -9,11 +9,11 @@ namespace {
 
 // Expressions only run forward, so every match up to `from` is tried, overlapping ones included.
 std::optional<Match> find_regex_backward(const Regex& regex, const std::string& line,
-                                         std::size_t from)
+                                         std::size_t from, LineStart line_start)
 {
     std::optional<Match> last;
     for (std::size_t start = 0; start <= from; start = find_next_char_start(line, last->start)) {
-        const auto match = regex.find(line, start);
+        const auto match = regex.find(line, start, line_start);
         if (!match || match->start > from)
             break;
         last = match;
@@ -37,10 +37,12 @@ Needle::Needle(std::string text, OptionSet options)
             match_caseless(std::string(1, static_cast<char>(byte)), char_at(text_, 0));
 }
 
-std::optional<Match> Needle::find_match_in_line(const std::string& line, std::size_t from) const
+std::optional<Match> Needle::find_match_in_line(const std::string& line, std::size_t from,
+                                                LineStart start) const
 {
     if (regex_)
-        return backwards_ ? find_regex_backward(*regex_, line, from) : regex_->find(line, from);
+        return backwards_ ? find_regex_backward(*regex_, line, from, start)
+                          : regex_->find(line, from, start);
     if (case_sensitive_)
         return find_exact(line, from);
     return backwards_ ? find_caseless_backward(line, from) : find_caseless(line, from);

@@ -24,7 +24,8 @@ public:
 
     /// Forward, the first match that begins at or after `from`; backward, the last one that
     /// begins at or before it.
-    std::optional<Match> find_match_in_line(const std::string& line, std::size_t from) const;
+    std::optional<Match> find_match_in_line(const std::string& line, std::size_t from,
+                                            LineStart start = LineStart::original) const;
 
 private:
     std::optional<Match> find_exact(std::string_view line, std::size_t from) const;

@@ -23,6 +23,11 @@ regmatch_t range(std::size_t from, std::size_t to)
     return {static_cast<regoff_t>(from), static_cast<regoff_t>(to)};
 }
 
+int flags_for(LineStart start)
+{
+    return REG_STARTEND | (start == LineStart::spent ? REG_NOTBOL : 0);
+}
+
 Match match_of(regmatch_t offsets, std::size_t origin)
 {
     return {origin + offsets.rm_so, static_cast<std::size_t>(offsets.rm_eo - offsets.rm_so)};
@@ -58,10 +63,10 @@ bool Regex::matches(const std::string& text) const
     return execute(compiled_.get(), text.c_str(), 0, nullptr, 0) == 0;
 }
 
-std::optional<Match> Regex::find(const std::string& text, std::size_t from) const
+std::optional<Match> Regex::find(const std::string& text, std::size_t from, LineStart start) const
 {
     regmatch_t offsets = range(from, text.size());
-    if (execute(compiled_.get(), text.c_str(), 1, &offsets, REG_STARTEND) != 0)
+    if (execute(compiled_.get(), text.c_str(), 1, &offsets, flags_for(start)) != 0)
         return std::nullopt;
     return match_of(offsets, 0);
 }
@@ -75,11 +80,12 @@ std::optional<Match> Regex::find_in_rest(const std::string& text, std::size_t fr
     return match_of(offsets, from);
 }
 
-MatchedGroups Regex::find_groups(const std::string& text, std::size_t from) const
+MatchedGroups Regex::find_groups(const std::string& text, std::size_t from, LineStart start) const
 {
     MatchedGroups groups;
     std::array<regmatch_t, groups.size()> offsets{range(from, text.size())};
-    if (execute(compiled_.get(), text.c_str(), offsets.size(), offsets.data(), REG_STARTEND) != 0)
+    const int flags = flags_for(start);
+    if (execute(compiled_.get(), text.c_str(), offsets.size(), offsets.data(), flags) != 0)
         return groups;
 
     for (std::size_t i = 0; i < groups.size(); ++i) {
