@@ -61,14 +61,21 @@ void edit_lines(LineRange lines, UndoKind kind, Edit edit)
 {
     OpenBuffer& buffer = *current_buffer;
     const std::size_t old_cursor_byte = buffer.cursor_byte;
+    bool cursor_line_changed = false;
 
     push_undo_record(kind);
-    for (TextLine* line = lines.top; line != lines.bottom->next; line = line->next)
-        if (line->next || is_set(FLAG_NONEWLINES))
-            edit(line);
+    for (TextLine* line = lines.top; line != lines.bottom->next; line = line->next) {
+        if (!line->next && !is_set(FLAG_NONEWLINES))
+            continue;
+        const std::size_t old_length = line->text.size();
+        edit(line);
+        cursor_line_changed |= line == buffer.cursor_line && line->text.size() != old_length;
+    }
     finish_undo_record(kind);
 
-    if (buffer.cursor_byte != old_cursor_byte)
+    // Text taken from the start of its line pulls the cursor along, even from byte 0.
+    const bool pulls_left = kind == UNDO_UNINDENT || kind == UNDO_UNCOMMENT;
+    if (buffer.cursor_byte != old_cursor_byte || (pulls_left && cursor_line_changed))
         buffer.want_cursor_column();
     align_top_left_edge();
     full_redraw_pending = true;

@@ -57,6 +57,31 @@ TEST(Indentation, IndentsAndUnindentsTheAffectedLines)
     });
 }
 
+TEST(Indentation, TakingFromALineStartMakesTheCursorColumnTheWantedOne)
+{
+    // Down from column 3 puts the cursor at byte 0, before the tab.
+    const std::string text = "abcdef\n\tabc\nabcdef\n";
+    run_cases({
+        {.name = "unindent",
+         .text = text,
+         .keys = "Right*3 Down M-{ Down",
+         .cursor = Position{3, 0}},
+        {.name = "Shift+Tab",
+         .text = text,
+         .keys = "Right*3 Down Sh-Tab Down",
+         .cursor = Position{3, 0}},
+        {.name = "uncomment",
+         .config = syntax_with("comment \"\t\""),
+         .text = text,
+         .keys = "Right*3 Down M-3 Down",
+         .cursor = Position{3, 0}},
+        {.name = "but not indent, which leaves such a cursor before the new text",
+         .text = text,
+         .keys = "Right*3 Down M-} Down",
+         .cursor = Position{3, 3}},
+    });
+}
+
 TEST(Comment, AddsOrRemovesTheMarks)
 {
     const std::string enclosing = syntax_with("comment \"/*|*/\"");
