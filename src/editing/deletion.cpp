@@ -43,13 +43,16 @@ void join_next_line(UndoKind kind)
     if (!next)
         return;
 
-    // The final line break stays. Backspace still gets a record, for having moved the cursor.
+    // The final line break stays. A Backspace has then only stepped over it, which changes no
+    // text, but leaves no edit to continue either.
+    if (!next->next && buffer.cursor_byte > 0 && !is_set(FLAG_NONEWLINES)) {
+        if (kind == UNDO_BACKSPACE)
+            current_buffer->recent_action = UNDO_NONE;
+        return;
+    }
     const Region line_break{buffer.cursor(), start_of(next)};
-    const bool is_final = !next->next && buffer.cursor_byte > 0 && !is_set(FLAG_NONEWLINES);
-    if (!is_final || kind == UNDO_BACKSPACE)
-        push_deletion_record(UNDO_LINE_JOIN, kind, line_break);
-    if (!is_final)
-        remove_region(line_break);
+    push_deletion_record(UNDO_LINE_JOIN, kind, line_break);
+    remove_region(line_break);
 }
 
 bool zaps_marked_region()

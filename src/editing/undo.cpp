@@ -109,8 +109,6 @@ void replay_record(UndoRecord& record, Replay replay)
         reposition_view(VIEW_KEEP_ROW);
     } else if (record.kind == UNDO_WRAP_END) {
         align_top_left_edge();
-    } else if (record.kind == UNDO_LINE_JOIN && record.changes.empty() && undoing) {
-        center_offscreen_cursor = false;
     }
 
     if (reports_wanted && !is_set(FLAG_ZERO))

@@ -59,7 +59,6 @@ TEST(Undo, TypingAndDeleting)
         {"Right Del Left Del", "deletion", "a|bc/  de", "|c/  de"},
         {"End Del", "line join", "abc|/  de", "abc|  de"},
         {"Down Bsp", "line join", "abc/|  de", "abc|  de"},
-        {"^End Bsp", "line join", "abc/  de/|", "abc/  de|"},
         {"Right Enter", "line break", "a|bc/  de", "a/|bc/  de"},
         {"Down Right*3 Enter", "line break", "abc/  d|e", "abc/  d/  |e", {"--autoindent"}},
         {"Down Right*2 Enter", "line break", "abc/  |de", "abc//  |de", {"--autoindent"}},
