@@ -82,7 +82,8 @@ void run_in_viewer(Command function, Keystroke key)
     } else if (is_one_of(function, {cmd_up, cmd_scrollup})) {
         cmd_scrollup();
     } else if (is_one_of(function, {cmd_down, cmd_scrolldown})) {
-        if (current_buffer->top_line->number + text_rows <= current_buffer->last_line()->number)
+        // Only while the last row is still below the window.
+        if (advance_rows(top_row_position(), text_rows).shortfall == 0)
             cmd_scrolldown();
     } else if (is_one_of(function, {cmd_whereis, cmd_wherewas, cmd_findprevious, cmd_findnext})) {
         function();

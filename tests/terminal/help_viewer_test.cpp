@@ -103,6 +103,17 @@ TEST(HelpViewer, ScrollsAndPagesWithinTheText)
     EXPECT_EQ(editor.text_rows(), last_page);
 }
 
+TEST(HelpViewer, ScrollsToTheLastRowOfWrappedLines)
+{
+    // Narrower than the key list, whose lines then take two rows each.
+    Editor editor{{.args = {"--softwrap"}, .size = {20, 30}}};
+    editor.press("^G Down*400");
+    const Lines last_page = editor.text_rows();
+    EXPECT_TRUE(contains(editor.screen().text(), "\nM-O              Conversion of\n"));
+    editor.press("Down");
+    EXPECT_EQ(editor.text_rows(), last_page);
+}
+
 TEST(HelpViewer, Keys)
 {
     run_cases({
