@@ -20,9 +20,16 @@ need() {
     done
     [ -n "$missing" ] || return 0
 
-    echo "Installing:$missing" >&2
     as_root=
-    [ "$(id -u)" -eq 0 ] || as_root=sudo
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "These packages are missing:$missing" >&2
+            echo "Install them as root with: apt-get install$missing" >&2
+            exit 1
+        fi
+        as_root=sudo
+    fi
+    echo "Installing:$missing" >&2
     # Standard input may hold text that is meant for the editor.
     {
         $as_root apt-get update -qq || true
@@ -32,10 +39,27 @@ need() {
     } </dev/null >&2
 }
 
-# build DIRECTORY [CMAKE-OPTION...]: configures and builds, in a directory at the top.
+# same_directory A B: whether both name one existing directory.
+same_directory() {
+    [ -d "$1" ] && [ "$(cd "$1" && pwd -P)" = "$(cd "$2" && pwd -P)" ]
+}
+
+# made_here CACHE DIRECTORY: whether CMake made the cache for this checkout and this directory, not
+# for a place that they were copied or moved from.
+made_here() {
+    same_directory "$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$1")" "$root" &&
+        same_directory "$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$1")" "$2"
+}
+
+# build DIRECTORY [CMAKE-OPTION...]: configures and builds, in a directory at the top, which is
+# made afresh if it was made elsewhere.
 build() {
     directory=$root/$1
     shift
+    if [ -f "$directory/CMakeCache.txt" ] && ! made_here "$directory/CMakeCache.txt" "$directory"; then
+        echo "Building $directory afresh, since it was made for another place" >&2
+        rm -rf "$directory"
+    fi
     cmake -S "$root" -B "$directory" --log-level=WARNING -DCMAKE_RULE_MESSAGES=OFF "$@" &&
         cmake --build "$directory" --parallel "$jobs"
 }
