@@ -24,12 +24,25 @@
 
 #include <langinfo.h>
 #include <unistd.h>
+#if VESK_STATIC_EXECUTABLE && defined(__GLIBC__)
+#include <nss.h>
+#endif
 
 #include <clocale>
 #include <cstdlib>
 
 namespace vesk {
 namespace {
+
+// The C library's sources of user accounts other than /etc/passwd come as shared modules, which
+// crash a program that is not itself linked dynamically. So a static executable looks up "~name",
+// the home directory and the name for a lock file in that file alone.
+void confine_account_lookups()
+{
+#if VESK_STATIC_EXECUTABLE && defined(__GLIBC__)
+    __nss_configure_lookup("passwd", "files");
+#endif
+}
 
 void adopt_locale()
 {
@@ -131,6 +144,7 @@ void show_first_messages()
 [[noreturn]] void run(std::span<char*> arguments)
 {
     prepare_for_lack_of_memory();
+    confine_account_lookups();
     survey_terminal();
     adopt_locale();
     const CommandLine line = parse_command_line(arguments);

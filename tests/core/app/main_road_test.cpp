@@ -47,5 +47,18 @@ TEST(MainRoad, EverydayKeys)
     });
 }
 
+TEST(MainRoad, UserAccounts)
+{
+    // The name of no account is looked for in every source that the system has.
+    run_cases({
+        {.name = "a name that no account has is left as it is",
+         .keys = "^R '~nosuchuser/a' Enter",
+         .status = "File \"~nosuchuser/a\" not found"},
+        {.name = "the names of accounts complete",
+         .keys = "^R '~nobod' Tab",
+         .status = "File to insert [from ./]: ~nobody"},
+    });
+}
+
 } // namespace
 } // namespace vesk::test
