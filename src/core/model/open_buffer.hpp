@@ -39,6 +39,7 @@ struct OpenBuffer {
 
     /// Reading the file stopped part-way, so that writing the buffer over it would cut it short.
     bool holds_part_of_file = false;
+
     std::optional<std::string> lock_path;
 
     /// What went wrong while the file was opened at start-up, to be told when it is first shown.
