@@ -56,7 +56,8 @@ made_here() {
 build() {
     directory=$root/$1
     shift
-    if [ -f "$directory/CMakeCache.txt" ] && ! made_here "$directory/CMakeCache.txt" "$directory"; then
+    cache=$directory/CMakeCache.txt
+    if [ -f "$cache" ] && ! made_here "$cache" "$directory"; then
         echo "Building $directory afresh, since it was made for another place" >&2
         rm -rf "$directory"
     fi

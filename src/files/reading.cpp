@@ -130,15 +130,6 @@ void warn_superuser_if_read_only(const std::string& path, const FileStatus& stat
         show_status_message(MESSAGE_ERROR, "%s is meant to be read-only", path.c_str());
 }
 
-// The text exists nowhere else in this form, and no undo can make it saved.
-void treat_as_unsaved()
-{
-    if (is_set(FLAG_VIEW) || current_buffer->char_count == 0)
-        return;
-    current_buffer->undo_stack.forget_saved_position();
-    current_buffer->is_modified = true;
-}
-
 bool read_into_new_buffer(const std::string& path)
 {
     auto outcome = read_file(path);
@@ -154,10 +145,7 @@ bool read_into_new_buffer(const std::string& path)
     report_new_buffer(found_format);
     buffer.set_cursor(start_of(buffer.first_line()));
     buffer.wanted_column = 0;
-    if (outcome->error) {
-        buffer.holds_part_of_file = true;
-        treat_as_unsaved();
-    }
+    buffer.holds_part_of_file = static_cast<bool>(outcome->error);
     return true;
 }
 
@@ -195,6 +183,12 @@ bool load_file_into_buffer(std::string_view name)
         show_status_message(MESSAGE_RESULT, "New File");
     if (!wants_reading || is_new || read_into_new_buffer(path))
         current_buffer->file_name = path;
+
+    // What was read is no copy of the file, and no undo can make it one.
+    if (current_buffer->holds_part_of_file && !is_set(FLAG_VIEW)) {
+        current_buffer->undo_stack.forget_saved_position();
+        note_buffer_modified();
+    }
     select_buffer_syntax();
     return true;
 }
@@ -229,7 +223,12 @@ bool read_buffer_from_stdin()
     // In place before the terminal is taken back, so that a failure to do so rescues it. After a
     // hang-up there is no terminal to go back to.
     fill_new_buffer(std::move(outcome.text));
-    treat_as_unsaved();
+    if (!is_set(FLAG_VIEW) && current_buffer->char_count > 0) {
+        // This text exists nowhere else, and no undo can make it saved. Nor can the title bar be
+        // drawn yet.
+        current_buffer->undo_stack.forget_saved_position();
+        current_buffer->is_modified = true;
+    }
     if (termination_requested())
         return true;
 

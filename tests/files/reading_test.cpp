@@ -140,12 +140,13 @@ TEST(ReadingFifo, KeepsWhatCameBeforeAnInterrupt)
 
 TEST(ReadingFifo, AFileReadInPartIsNotSavedOverItUnasked)
 {
-    Editor editor;
+    Editor editor{{.args = {"-G"}}};
     editor.disk().make_fifo("fifo");
     editor.send("^R M-F 'fifo' Enter");
     editor.wait_for_text("Reading from FIFO...");
     interrupt_reading_after(editor, "part\n");
     EXPECT_TRUE(contains(editor.title(), "fifo Modified"));
+    EXPECT_EQ(editor.disk().read(".fifo.swp").substr(1007, 1), "U");
 
     for (const char* save : {"^S", "^O Enter"}) {
         editor.press(save);

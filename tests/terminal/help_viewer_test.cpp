@@ -105,11 +105,13 @@ TEST(HelpViewer, ScrollsAndPagesWithinTheText)
 
 TEST(HelpViewer, ScrollsToTheLastRowOfWrappedLines)
 {
-    // Narrower than the key list, whose lines then take two rows each.
+    // The key list is flowed at 40 columns, so each of its lines takes two rows.
     Editor editor{{.args = {"--softwrap"}, .size = {20, 30}}};
     editor.press("^G Down*400");
     const Lines last_page = editor.text_rows();
-    EXPECT_TRUE(contains(editor.screen().text(), "\nM-O              Conversion of\n"));
+    ASSERT_EQ(last_page.size(), 16U);
+    EXPECT_EQ(last_page.end()[-6], "M-O              Conversion of");
+    EXPECT_EQ(last_page.back(), "ble");
     editor.press("Down");
     EXPECT_EQ(editor.text_rows(), last_page);
 }
