@@ -59,27 +59,24 @@ TEST(Indentation, IndentsAndUnindentsTheAffectedLines)
 
 TEST(Indentation, TakingFromALineStartMakesTheCursorColumnTheWantedOne)
 {
+    const struct {
+        const char* name;
+        std::optional<std::string> config;
+        const char* key;
+        int column;
+    } rows[] = {
+        {"unindent", {}, "M-{", 0},
+        {"Shift+Tab", {}, "Sh-Tab", 0},
+        {"uncomment", syntax_with("comment \"\t\""), "M-3", 0},
+        {"but not indent, which leaves such a cursor before the new text", {}, "M-}", 3},
+    };
     // Down from column 3 puts the cursor at byte 0, before the tab.
-    const std::string text = "abcdef\n\tabc\nabcdef\n";
-    run_cases({
-        {.name = "unindent",
-         .text = text,
-         .keys = "Right*3 Down M-{ Down",
-         .cursor = Position{3, 0}},
-        {.name = "Shift+Tab",
-         .text = text,
-         .keys = "Right*3 Down Sh-Tab Down",
-         .cursor = Position{3, 0}},
-        {.name = "uncomment",
-         .config = syntax_with("comment \"\t\""),
-         .text = text,
-         .keys = "Right*3 Down M-3 Down",
-         .cursor = Position{3, 0}},
-        {.name = "but not indent, which leaves such a cursor before the new text",
-         .text = text,
-         .keys = "Right*3 Down M-} Down",
-         .cursor = Position{3, 3}},
-    });
+    for (const auto& row : rows)
+        run_case({.name = row.name,
+                  .config = row.config,
+                  .text = "abcdef\n\tabc\nabcdef\n",
+                  .keys = std::string{"Right*3 Down "} + row.key + " Down",
+                  .cursor = Position{3, row.column}});
 }
 
 TEST(Comment, AddsOrRemovesTheMarks)
