@@ -30,26 +30,32 @@ std::optional<std::size_t> BufferScan::seek_match(SkipOne skip_one)
     OpenBuffer& buffer = *current_buffer;
     std::time_t last_glance = std::time(nullptr);
     feedback_ = 0;
-
-    exit_if_terminated();
-    TextLine* line = buffer.cursor_line;
-    std::optional<Match> match = look_from_cursor(skip_one);
-    while (!match || is_empty_final_line(line)) {
-        line = following_line(line);
-        if (!line)
-            return std::nullopt;
-
+    const KeepLooking keep_looking = [&] {
         exit_if_terminated();
         const std::time_t now = std::time(nullptr);
-        if (std::exchange(last_glance, now) < now && !glance_at_keyboard())
-            return std::nullopt;
-        const std::size_t from = needle_.backwards() ? line->text.size() : 0;
-        match = needle_.find_match_in_line(line->text, from, start_of(line));
+        return std::exchange(last_glance, now) >= now || glance_at_keyboard();
+    };
+
+    exit_if_terminated();
+    if (!resume_) {
+        take_up(buffer.cursor_line);
+        resume_ = buffer.cursor_byte;
     }
-    if (search_wrapped_ && lies_beyond_start(match->start))
+    std::optional<Match> match = look_from(*resume_, skip_one, keep_looking);
+    while (!match || is_empty_final_line(here_.line)) {
+        TextLine* line = cancelled_ ? nullptr : following_line(here_.line);
+        if (!line || !keep_looking())
+            return std::nullopt;
+        take_up(line);
+        match = look_from(needle_.backwards() ? here_.text().size() : 0, SkipOne::no, keep_looking);
+    }
+    const std::size_t byte = match->start + here_.moved;
+    if (search_wrapped_ && lies_beyond_start(byte))
         return std::nullopt;
 
-    buffer.set_cursor({line, match->start});
+    found_ = *match;
+    resume_ = match->start;
+    buffer.set_cursor({here_.line, byte});
     if (mode_ == MATCH_FOR_SEARCH && (!buffer.has_mark() || buffer.mark_from_shift))
         spotlight_match(match->length);
     if (feedback_ > 0)
@@ -57,16 +63,40 @@ std::optional<std::size_t> BufferScan::seek_match(SkipOne skip_one)
     return match->length;
 }
 
-std::optional<Match> BufferScan::look_from_cursor(SkipOne skip_one) const
+MatchedGroups BufferScan::find_groups() const
 {
-    const std::string& text = current_buffer->cursor_line->text;
-    std::size_t from = current_buffer->cursor_byte;
+    return needle_.regex()->find_groups(here_.text(), found_.start, here_.untouched.end);
+}
+
+void BufferScan::replacing_match(std::size_t length)
+{
+    if (!here_.old_text)
+        here_.old_text = here_.line->text;
+    if (!here_.first_replaced)
+        here_.first_replaced = found_;
+
+    const std::ptrdiff_t growth =
+        static_cast<std::ptrdiff_t>(length) - static_cast<std::ptrdiff_t>(found_.length);
+    here_.grown += growth;
+    if (needle_.backwards()) {
+        here_.untouched.end = found_.start;
+    } else {
+        here_.untouched.start = found_.end();
+        here_.moved += growth;
+        resume_ = found_.end();
+    }
+}
+
+std::optional<Match> BufferScan::look_from(std::size_t from, SkipOne skip_one,
+                                           const KeepLooking& keep_looking) const
+{
+    const std::string& text = here_.text();
     if (skip_one == SkipOne::yes) {
         if (from == (needle_.backwards() ? 0 : text.size()))
             return std::nullopt;
         from = (needle_.backwards() ? find_prev_char_start : find_next_char_start)(text, from);
     }
-    return needle_.find_match_in_line(text, from, start_of(current_buffer->cursor_line));
+    return needle_.find_match_in_line(text, from, here_.untouched, keep_looking);
 }
 
 TextLine* BufferScan::following_line(TextLine* line)
@@ -84,6 +114,26 @@ TextLine* BufferScan::following_line(TextLine* line)
     }
     search_wrapped_ = line == start.line;
     return line;
+}
+
+// The circle comes back to the start line only from its other end, where the matches may not take
+// in what the run put in at first.
+void BufferScan::take_up(TextLine* line)
+{
+    if (here_.line == start.line && here_.first_replaced && !start_line_) {
+        const Match first = *here_.first_replaced;
+        LineInHand& kept = start_line_.emplace(LineInHand{start.line, std::move(here_.old_text)});
+        if (needle_.backwards()) {
+            kept.untouched.start = first.end();
+            kept.moved = kept.grown = here_.grown;
+        } else {
+            kept.untouched.end = first.start;
+        }
+    }
+    if (line == start.line && start_line_)
+        here_ = std::move(*start_line_);
+    else
+        here_ = LineInHand{line};
 }
 
 bool BufferScan::lies_beyond_start(std::size_t byte) const

@@ -5,6 +5,8 @@
 #include "core/model/text_line.hpp"
 
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace vesk {
 
@@ -22,7 +24,8 @@ public:
     BufferScan(const Needle& needle, MatchMode mode);
 
     /// Puts the cursor on the next match and tells its length. Without a match, or when the user
-    /// has cancelled a long search, the cursor stays.
+    /// has cancelled a long search, the cursor stays. The first look starts at the cursor; each
+    /// later one where the last match began, or after it once it has been replaced.
     std::optional<std::size_t> seek_match(SkipOne skip_one);
 
     bool was_cancelled() const { return cancelled_; }
@@ -30,26 +33,61 @@ public:
     /// Looks for a Cancel typed meanwhile, and tells whether to go on.
     bool glance_at_keyboard();
 
+    /// The groups of the match that seek_match() has just found.
+    MatchedGroups find_groups() const;
+
+    /// For a replace: the match just found is about to give way to `length` bytes. Later matches
+    /// are looked for in the line as it stood, and never take in what has been put there.
+    void replacing_match(std::size_t length);
+
     /// To be kept on the same text by whoever changes its line.
     TextPosition start;
 
-    /// A line whose start a replacement has taken away, so that "^" matches there no more.
-    const TextLine* line_without_start = nullptr;
-
-    LineStart start_of(const TextLine* line) const
-    {
-        return line == line_without_start ? LineStart::spent : LineStart::original;
-    }
-
 private:
-    std::optional<Match> look_from_cursor(SkipOne skip_one) const;
+    // The line that the scan is in. Once the run has replaced something in it, its text as it
+    // stood is kept, and matches are looked for only in what no replacement has touched.
+    struct LineInHand {
+        explicit LineInHand(TextLine* in, std::optional<std::string> before = std::nullopt)
+            : line{in}, old_text{std::move(before)}
+        {}
+
+        TextLine* line;
+        std::optional<std::string> old_text;
+
+        // In the old text.
+        Stretch untouched{};
+
+        // How far the untouched bytes now stand from where they stood, and how much longer the
+        // replacements have made the line.
+        std::ptrdiff_t moved = 0, grown = 0;
+
+        // The first replacement in this line, in the old text.
+        std::optional<Match> first_replaced{};
+
+        const std::string& text() const { return old_text ? *old_text : line->text; }
+    };
+
+    std::optional<Match> look_from(std::size_t from, SkipOne skip_one,
+                                   const KeepLooking& keep_looking) const;
     TextLine* following_line(TextLine* line);
+    void take_up(TextLine* line);
     bool lies_beyond_start(std::size_t byte) const;
 
     const Needle& needle_;
     MatchMode mode_;
     bool search_wrapped_ = false;
     bool cancelled_ = false;
+
+    LineInHand here_{nullptr};
+
+    // Where the next look begins, in the old text of the line in hand; the cursor, at first.
+    std::optional<std::size_t> resume_;
+
+    // The match found last, in the old text.
+    Match found_{};
+
+    // The start line, as the run left it, for when the circle comes back to it.
+    std::optional<LineInHand> start_line_;
 
     // "Searching..." is shown when this is above zero.
     int feedback_ = 0;

@@ -117,20 +117,19 @@ private:
     // Whether the next search could stop at the very same place.
     bool could_match_again(Region match) const { return needle_.backwards() || match.empty(); }
 
-    std::string replacement_for(Region match) const
+    std::string replacement_for() const
     {
         const auto& regex = needle_.regex();
         if (!regex || replacement_.find('\\') == std::string_view::npos)
             return std::string{replacement_};
-        const TextLine* line = match.top.line;
-        const auto groups = regex->find_groups(line->text, match.top.byte, scan_.start_of(line));
-        return expand_replacement(replacement_, groups, regex->group_count());
+        return expand_replacement(replacement_, scan_.find_groups(), regex->group_count());
     }
 
     void replace_occurrence(Region match)
     {
-        std::string text = replacement_for(match);
+        std::string text = replacement_for();
         const std::size_t new_end = match.top.byte + text.size();
+        scan_.replacing_match(text.size());
         push_undo_record(UNDO_REPLACEMENT);
         replace_in_line(match, std::move(text));
 
@@ -141,14 +140,8 @@ private:
         keep_in_step(scan_.start);
         if (mark_)
             keep_in_step(*mark_);
-        if (needle_.backwards())
-            return;
-
-        // The scan goes on after the new text. Where that is the start of the line, what stands
-        // there now did not begin the line.
-        buffer_.cursor_byte = new_end;
-        if (new_end == 0)
-            scan_.line_without_start = match.top.line;
+        if (!needle_.backwards())
+            buffer_.cursor_byte = new_end;
     }
 
     OpenBuffer& buffer_ = *current_buffer;

@@ -60,6 +60,7 @@ TEST(Replace, AllOfThem)
         const char* text;
         const char* keys;
         const char* saved;
+        std::size_t count = 0;
     };
     const Row rows[] = {
         {"what is put in is not searched", "aa\n", "Right M-R a Enter 'aa'", "aaaa\n"},
@@ -78,12 +79,36 @@ TEST(Replace, AllOfThem)
          "ab\n"},
         {"each empty match once", "a漢\n\n", "M-R M-R 'x*' Enter -", "-a-漢-\n-\n"},
         {"an empty match hides no later one", "aa\naa\n", "M-R M-R 'a|$' Enter X", "XXX\nXXX\n"},
+
+        // Each run replaces the matches of the text as it stood, and none of them takes in what
+        // the run has put in, or reads its context from it.
+        {"backward, no match runs into new text", "aab\n", "M-R M-B 'ab' Enter b", "ab\n", 1},
+        {"nor overlaps a replaced one", "aaaa\n", "M-R M-B 'aa' Enter a", "aa\n", 2},
+        {"however it stands", "x   y\n", "M-R M-B '  ' Enter ' '", "x  y\n", 1},
+        {"the new text is not matched again", "abxxc\n", "M-R M-R M-B 'x*' Enter X", "XaXbXXXcX\n",
+         6},
+        {"but a match that new text cuts short is", "axxxb\n", "M-R M-R M-B 'x+' Enter Q",
+         "aQQQb\n", 3},
+        {"the start of a line once, backward", "aaa\n", "Right M-R M-R M-B '^a' Enter", "aa\n", 1},
+        {"and what follows it", "abab\n", "Right*2 M-R M-R M-B '^a|b' Enter", "a\n", 3},
+        {"around the end, no match runs into new text", "aab\n", "Right M-R 'ab' Enter b", "ab\n",
+         1},
+        {"however it stands", "x   y\n", "Right*2 M-R '  ' Enter ' '", "x  y\n", 1},
+        {"but one may straddle the start", "aab\n", "Right M-R 'aa' Enter c", "cb\n", 1},
+        {"context as it stood", "a-a\n", R"(M-R M-R '-|\<a' Enter b)", "bbb\n", 3},
+        {"backward too", "a-a\n", R"(M-R M-R M-B 'a\>|-' Enter b)", "bbb\n", 3},
     };
-    for (const Row& row : rows)
+    for (const Row& row : rows) {
+        std::optional<std::string> status;
+        if (row.count > 0)
+            status = "Replaced " + std::to_string(row.count) + " occurrence" +
+                     (row.count > 1 ? "s" : "");
         run_case({.name = row.name,
                   .text = row.text,
                   .keys = std::string{row.keys} + " Enter a",
-                  .saved = row.saved});
+                  .saved = row.saved,
+                  .status = status});
+    }
 }
 
 TEST(Replace, StaysInsideTheRegionWhichStaysMarked)

@@ -2,23 +2,55 @@
 
 #include "core/base/characters.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace vesk {
 namespace {
 
-// Expressions only run forward, so every match up to `from` is tried, overlapping ones included.
-std::optional<Match> find_regex_backward(const Regex& regex, const std::string& line,
-                                         std::size_t from, LineStart line_start)
+// The start of the character in which `place` lies.
+std::size_t char_start_at(std::string_view line, std::size_t place)
 {
-    std::optional<Match> last;
-    for (std::size_t start = 0; start <= from; start = find_next_char_start(line, last->start)) {
-        const auto match = regex.find(line, start, line_start);
-        if (!match || match->start > from)
-            break;
-        last = match;
+    return place < line.size() ? find_prev_char_start(line, place + 1) : place;
+}
+
+// Expressions only run forward. But the first match at or after a place moves on with the place,
+// so the last one that begins by `from` is found by a few tries just before `from`, going back
+// further each time, and then by halving what is left. A line of matches takes two looks.
+std::optional<Match> find_regex_backward(const Regex& regex, const std::string& line,
+                                         std::size_t from, Stretch stretch,
+                                         const KeepLooking& keep_looking)
+{
+    const auto first_from = [&](std::size_t place) { return regex.find(line, place, stretch.end); };
+    std::optional<Match> found = first_from(stretch.start);
+    if (!found || found->start > from)
+        return std::nullopt;
+
+    // None of the matches that begin by `from` begins at or after `beyond`.
+    std::size_t beyond = from + 1;
+    bool halving = false;
+    for (std::size_t step = 1;; step *= 2) {
+        const std::size_t lowest = find_next_char_start(line, found->start);
+        if (lowest >= beyond)
+            return found;
+        const std::size_t place =
+            char_start_at(line, halving ? lowest + (beyond - lowest) / 2
+                                        : beyond - std::min(step, beyond - lowest));
+        if (keep_looking && !keep_looking())
+            return std::nullopt;
+        if (const auto match = first_from(place); match && match->start <= from) {
+            found = match;
+            halving = true;
+        } else {
+            beyond = place;
+        }
     }
-    return last;
+}
+
+// The part of the line that lies within the stretch.
+std::string_view cut_at_end(std::string_view line, Stretch stretch)
+{
+    return line.substr(0, stretch.end);
 }
 
 } // namespace
@@ -38,20 +70,32 @@ Needle::Needle(std::string text, OptionSet options)
 }
 
 std::optional<Match> Needle::find_match_in_line(const std::string& line, std::size_t from,
-                                                LineStart start) const
+                                                Stretch stretch,
+                                                const KeepLooking& keep_looking) const
 {
+    const std::size_t end = std::min(stretch.end, line.size());
+    if (backwards_)
+        from = std::min(from, end);
+    else
+        from = std::max(from, stretch.start);
+    if (from < stretch.start || from > end)
+        return std::nullopt;
+
     if (regex_)
-        return backwards_ ? find_regex_backward(*regex_, line, from, start)
-                          : regex_->find(line, from, start);
+        return backwards_ ? find_regex_backward(*regex_, line, from, stretch, keep_looking)
+                          : regex_->find(line, from, stretch.end);
     if (case_sensitive_)
-        return find_exact(line, from);
-    return backwards_ ? find_caseless_backward(line, from) : find_caseless(line, from);
+        return find_exact(line, from, stretch);
+    return backwards_ ? find_caseless_backward(line, from, stretch)
+                      : find_caseless(cut_at_end(line, stretch), from);
 }
 
-std::optional<Match> Needle::find_exact(std::string_view line, std::size_t from) const
+std::optional<Match> Needle::find_exact(std::string_view line, std::size_t from,
+                                        Stretch stretch) const
 {
+    line = cut_at_end(line, stretch);
     const std::size_t start = backwards_ ? line.rfind(text_, from) : line.find(text_, from);
-    if (start == std::string_view::npos)
+    if (start == std::string_view::npos || start < stretch.start)
         return std::nullopt;
     return Match{start, text_.size()};
 }
@@ -68,9 +112,11 @@ std::optional<Match> Needle::find_caseless(std::string_view line, std::size_t fr
     return std::nullopt;
 }
 
-std::optional<Match> Needle::find_caseless_backward(std::string_view line, std::size_t from) const
+std::optional<Match> Needle::find_caseless_backward(std::string_view line, std::size_t from,
+                                                    Stretch stretch) const
 {
-    for (std::size_t after = from + 1; after > 0; --after) {
+    line = cut_at_end(line, stretch);
+    for (std::size_t after = std::min(from + 1, line.size()); after > stretch.start; --after) {
         if (!may_begin_match_[byte_at(line, after - 1)])
             continue;
         const std::size_t start = find_prev_char_start(line, after);

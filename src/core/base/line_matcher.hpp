@@ -6,10 +6,20 @@
 #include "core/base/regex.hpp"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace vesk {
+
+/// The part of a line in which a match may lie, so that a replace can keep its matches out of the
+/// text that it has put in. What stands before it counts as context; what follows is out of sight.
+struct Stretch {
+    std::size_t start = 0, end = std::string::npos;
+};
+
+/// Asked now and then during a long look into one line; false ends the look, with no match.
+using KeepLooking = std::function<bool()>;
 
 /// A search text, made ready for matching by the search options among `options`.
 class Needle {
@@ -22,15 +32,17 @@ public:
     /// Present when the text is a regular expression, even a bad one.
     const std::optional<Regex>& regex() const { return regex_; }
 
-    /// Forward, the first match that begins at or after `from`; backward, the last one that
-    /// begins at or before it.
+    /// Forward, the first match within `stretch` that begins at or after `from`; backward, the
+    /// last one that begins at or before it.
     std::optional<Match> find_match_in_line(const std::string& line, std::size_t from,
-                                            LineStart start = LineStart::original) const;
+                                            Stretch stretch = {},
+                                            const KeepLooking& keep_looking = {}) const;
 
 private:
-    std::optional<Match> find_exact(std::string_view line, std::size_t from) const;
+    std::optional<Match> find_exact(std::string_view line, std::size_t from, Stretch stretch) const;
     std::optional<Match> find_caseless(std::string_view line, std::size_t from) const;
-    std::optional<Match> find_caseless_backward(std::string_view line, std::size_t from) const;
+    std::optional<Match> find_caseless_backward(std::string_view line, std::size_t from,
+                                                Stretch stretch) const;
 
     std::string text_;
     bool backwards_;

@@ -2,6 +2,7 @@
 
 #include "core/base/formatting.hpp"
 
+#include <algorithm>
 #include <csignal>
 
 namespace vesk {
@@ -23,9 +24,10 @@ regmatch_t range(std::size_t from, std::size_t to)
     return {static_cast<regoff_t>(from), static_cast<regoff_t>(to)};
 }
 
-int flags_for(LineStart start)
+// Where the text is cut short, its end is not the end of the line.
+int flags_for(const std::string& text, std::size_t to)
 {
-    return REG_STARTEND | (start == LineStart::spent ? REG_NOTBOL : 0);
+    return REG_STARTEND | (to < text.size() ? REG_NOTEOL : 0);
 }
 
 Match match_of(regmatch_t offsets, std::size_t origin)
@@ -63,10 +65,10 @@ bool Regex::matches(const std::string& text) const
     return execute(compiled_.get(), text.c_str(), 0, nullptr, 0) == 0;
 }
 
-std::optional<Match> Regex::find(const std::string& text, std::size_t from, LineStart start) const
+std::optional<Match> Regex::find(const std::string& text, std::size_t from, std::size_t to) const
 {
-    regmatch_t offsets = range(from, text.size());
-    if (execute(compiled_.get(), text.c_str(), 1, &offsets, flags_for(start)) != 0)
+    regmatch_t offsets = range(from, std::min(to, text.size()));
+    if (execute(compiled_.get(), text.c_str(), 1, &offsets, flags_for(text, to)) != 0)
         return std::nullopt;
     return match_of(offsets, 0);
 }
@@ -80,11 +82,11 @@ std::optional<Match> Regex::find_in_rest(const std::string& text, std::size_t fr
     return match_of(offsets, from);
 }
 
-MatchedGroups Regex::find_groups(const std::string& text, std::size_t from, LineStart start) const
+MatchedGroups Regex::find_groups(const std::string& text, std::size_t from, std::size_t to) const
 {
     MatchedGroups groups;
-    std::array<regmatch_t, groups.size()> offsets{range(from, text.size())};
-    const int flags = flags_for(start);
+    std::array<regmatch_t, groups.size()> offsets{range(from, std::min(to, text.size()))};
+    const int flags = flags_for(text, to);
     if (execute(compiled_.get(), text.c_str(), offsets.size(), offsets.data(), flags) != 0)
         return groups;
 

@@ -22,10 +22,6 @@ struct Match {
 /// took no part.
 using MatchedGroups = std::array<std::string_view, 10>;
 
-/// Whether "^" can match at the start of the text, which is the start of a line unless a
-/// replacement has brought a later part of the line there.
-enum class LineStart : bool { original, spent };
-
 /// For a signal handler: whether it has interrupted a match, which can take as good as for ever.
 bool regex_is_matching();
 
@@ -41,16 +37,18 @@ public:
 
     bool matches(const std::string& text) const;
 
-    /// The first match at or after `from`. What stands before `from` counts as context.
+    /// The first match at or after `from` that ends by `to`. What stands before `from` counts as
+    /// context; what follows `to` is out of sight, and a `to` short of the end is no end of a line
+    /// to "$".
     std::optional<Match> find(const std::string& text, std::size_t from,
-                              LineStart start = LineStart::original) const;
+                              std::size_t to = std::string::npos) const;
 
     /// The same, but blind to the text before `from`, except that "^" does not match there.
     std::optional<Match> find_in_rest(const std::string& text, std::size_t from) const;
 
     /// The groups of the match that find() gives.
     MatchedGroups find_groups(const std::string& text, std::size_t from,
-                              LineStart start = LineStart::original) const;
+                              std::size_t to = std::string::npos) const;
 
 private:
     struct Release {

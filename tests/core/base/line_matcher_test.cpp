@@ -1,5 +1,6 @@
 #include "core/base/line_matcher.hpp"
 
+#include "core/base/characters.hpp"
 #include "support/utf8_locale.hpp"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@ struct Search {
 
     // The line with brackets around the match; empty for no match.
     std::string found;
+
+    Stretch stretch{};
 };
 
 OptionSet options_of(std::initializer_list<OptionFlag> flags)
@@ -25,9 +28,10 @@ OptionSet options_of(std::initializer_list<OptionFlag> flags)
 
 void check(std::initializer_list<OptionFlag> flags, std::initializer_list<Search> searches)
 {
-    for (const auto& [needle, line, from, expected] : searches) {
+    for (const auto& [needle, line, from, expected, stretch] : searches) {
         std::string found;
-        if (const auto match = Needle{needle, options_of(flags)}.find_match_in_line(line, from))
+        const Needle searched{needle, options_of(flags)};
+        if (const auto match = searched.find_match_in_line(line, from, stretch))
             found = std::string{line}.insert(match->end(), "]").insert(match->start, "[");
         EXPECT_EQ(found, expected) << needle << " in " << line << " from " << from;
     }
@@ -79,6 +83,57 @@ TEST(LineMatcher, RegularExpressions)
                                           {".", "aé", 3, "a[é]"},
                                           {"x*", "ab", 2, "ab[]"},
                                           {"b", "aab", 1, ""}});
+}
+
+TEST(LineMatcher, MatchesStayWithinTheirStretch)
+{
+    const Utf8Locale utf8;
+    const Stretch middle{2, 4};
+    const std::initializer_list<Search> forward = {{"ab", "ababab", 0, "ab[ab]ab", middle},
+                                                   {"ab", "ababab", 3, "", middle}};
+    const std::initializer_list<Search> backward = {{"ab", "ababab", 6, "ab[ab]ab", middle},
+                                                    {"ba", "ababab", 6, "", middle}};
+    check({}, forward);
+    check({FLAG_CASESENSITIVE}, forward);
+    check({FLAG_BACKWARDS}, backward);
+    check({FLAG_BACKWARDS, FLAG_CASESENSITIVE}, backward);
+
+    check({FLAG_REGEXP}, {{"a+", "aaaaaa", 1, "aa[aa]aa", middle},
+                          {"a$", "aaaaaa", 0, "", middle},
+                          {"\\<a", "a-a", 1, "a-[a]", middle}});
+    check({FLAG_REGEXP, FLAG_BACKWARDS}, {{"a+", "aaaaaa", 6, "aaa[a]aa", middle},
+                                          {"a+", "aaaaaa", 1, "", middle},
+                                          {"a$", "aaaaaa", 6, "", middle}});
+}
+
+TEST(LineMatcher, BackwardGivesTheLastMatchThatBeginsByTheStart)
+{
+    using Span = std::optional<std::pair<std::size_t, std::size_t>>;
+    const auto span_of = [](std::optional<Match> match) -> Span {
+        return match ? Span{{match->start, match->length}} : std::nullopt;
+    };
+    // The plain way: every place, from the start of the line.
+    const auto last_match = [&](const Regex& regex, const std::string& line, std::size_t from) {
+        Span last;
+        for (std::size_t place = 0; place <= from; place = find_next_char_start(line, place))
+            if (const auto match = regex.find(line, place); match && match->start <= from)
+                last = span_of(match);
+        return last;
+    };
+    const Utf8Locale utf8;
+    const char* const patterns[] = {"a+", "b", "ab|ba", "x*", "^a", "\\<a", "a$", "(a|é)b?é"};
+    const std::string lines[] = {"aaaaaaaaaa", "abaabaaab", "bbbbbbbbbbbba", "é aébéaé ab"};
+    OptionSet options;
+    options.set(FLAG_REGEXP);
+    options.set(FLAG_BACKWARDS);
+    for (const char* pattern : patterns) {
+        const Needle needle{pattern, options};
+        for (const std::string& line : lines)
+            for (std::size_t from = 0; from <= line.size(); from = find_next_char_start(line, from))
+                EXPECT_EQ(span_of(needle.find_match_in_line(line, from)),
+                          last_match(*needle.regex(), line, from))
+                    << pattern << " in " << line << " from " << from;
+    }
 }
 
 TEST(LineMatcher, BackReferencesNameTheGroupsOfTheMatch)
