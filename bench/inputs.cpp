@@ -89,4 +89,15 @@ std::string long_line(std::size_t size, std::size_t needles)
     return text + '\n';
 }
 
+std::string line_of_pieces(std::size_t count)
+{
+    std::string piece{needle};
+    while (piece.size() < piece_size)
+        piece.append(" hay").resize(std::min(piece.size(), piece_size));
+    std::string text;
+    for (std::size_t placed = 0; placed < count; ++placed)
+        text += piece;
+    return text + '\n';
+}
+
 } // namespace vesk::bench

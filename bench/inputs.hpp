@@ -26,6 +26,10 @@ std::string lines_with_needles(std::size_t count);
 /// One line of about that many bytes, with the needles spread evenly over it.
 std::string long_line(std::size_t size, std::size_t needles);
 
+/// One line of ASCII in pieces of `piece_size` bytes, each of which begins with the needle.
+constexpr std::size_t piece_size = 100;
+std::string line_of_pieces(std::size_t count);
+
 /// A configuration that colours these texts, with rules for single lines and for regions.
 extern const std::string_view colouring;
 

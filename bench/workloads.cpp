@@ -4,6 +4,7 @@
 #include "report.hpp"
 
 #include <algorithm>
+#include <tuple>
 
 namespace vesk::bench {
 namespace {
@@ -101,6 +102,37 @@ void measure_search(const Sandbox& sandbox)
     compare({"plain search to its last line", 0, "grep -ic", 0, 1.5}, "-ic", "closing sentence");
     editor.press("^W M-R ^C");
     compare({"regular-expression search", 0, "grep -Eic", 0, 10}, "-Eic", "clos(ed|ing) s[a-z]+ce");
+}
+
+// From the middle of one long line, either way: a backward search must cost what a forward one
+// does, though expressions only run forward.
+void measure_search_in_a_line(const Sandbox& sandbox)
+{
+    constexpr std::size_t pieces = 10'000;
+    sandbox.write("line.txt", line_of_pieces(pieces));
+    Running editor{sandbox, editor_path(), {"line.txt"}};
+    editor.press("^W M-R ^C");
+
+    // The cursor stands on the needle of the middle piece.
+    const std::size_t middle = pieces / 2 * piece_size;
+    const auto compare = [&](const char* work, const char* pattern, std::size_t forward_to,
+                             std::size_t backward_to) {
+        Samples forward, backward;
+        for (int run = 0; run < runs; ++run) {
+            for (const auto& [keys, samples, column] :
+                 {std::tuple{"^W", &forward, forward_to}, {"^B", &backward, backward_to}}) {
+                editor.press("^_ " + as_text("1," + std::to_string(middle + 1)) + " Enter " + keys +
+                             " " + as_text(pattern));
+                samples->add(editor.time_of_keys("Enter"));
+                editor.press("^C");
+                editor.check_shows("col " + std::to_string(column + 1) + "/");
+            }
+        }
+        print_row({work, backward.median(), "the same forward", forward.median(), 2});
+    };
+    compare("backward in a line of 1 MB, often", "ne+dle", middle + piece_size,
+            middle - piece_size);
+    compare("backward in it, nowhere", "ne+dlx", middle, middle);
 }
 
 void measure_save(const Sandbox& sandbox)
@@ -306,9 +338,11 @@ void measure_stalls(const Sandbox& sandbox)
 }
 
 constexpr Workload all_workloads[] = {
-    {"start", measure_start},   {"open", measure_open},       {"search", measure_search},
-    {"save", measure_save},     {"replace", measure_replace}, {"paste", measure_paste},
-    {"keys", measure_keys},     {"cuts", measure_cuts},       {"undos", measure_undos},
+    {"start", measure_start},   {"open", measure_open},
+    {"search", measure_search}, {"line search", measure_search_in_a_line},
+    {"save", measure_save},     {"replace", measure_replace},
+    {"paste", measure_paste},   {"keys", measure_keys},
+    {"cuts", measure_cuts},     {"undos", measure_undos},
     {"stalls", measure_stalls},
 };
 

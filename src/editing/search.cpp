@@ -2,6 +2,7 @@
 
 #include "core/app/refusals.hpp"
 #include "core/app/signals.hpp"
+#include "core/base/characters.hpp"
 #include "core/base/set_aside.hpp"
 #include "core/model/open_buffer.hpp"
 #include "editing/buffer_scan.hpp"
@@ -164,7 +165,11 @@ void report_not_found(const std::string& text)
 {
     const int room = screen_columns() / 2;
     const std::string shown = build_screen_text(text, 0, room + 1, TextKind::name).text;
-    const std::string part{cut_to_width(shown, find_column_at_index(shown, room))};
+
+    // Half the screen's width in bytes, cut back to the start of the character they end in.
+    const auto bytes = static_cast<std::size_t>(room);
+    const std::string part =
+        shown.substr(0, bytes < shown.size() ? find_prev_char_start(shown, bytes + 1) : bytes);
     show_status_message(MESSAGE_MISTAKE, "\"%s%s\" not found", part.c_str(),
                         part.size() < shown.size() ? "..." : "");
 }

@@ -137,8 +137,16 @@ void highlight_found_text(const Row& row)
     if (!spotlight || row.line != current_buffer->cursor_line)
         return;
 
+    // An empty match lights up the character that stands at it, or a blank at the line's end.
+    const std::string& text = row.line->text;
+    const std::size_t byte = current_buffer->cursor_byte;
     const bool is_empty = spotlight->end_column == spotlight->start_column;
-    const std::size_t end = spotlight->end_column + (is_empty ? 1 : 0);
+    const bool is_blank = is_empty && byte == text.size();
+    std::size_t end = spotlight->end_column;
+    if (is_blank)
+        end += 1;
+    else if (is_empty)
+        end = advance_column(text, {byte, spotlight->start_column}).column;
     const std::size_t from = std::max(spotlight->start_column, row.from_column);
     const std::size_t to = std::min(end, row.to_column);
     if (from >= to)
@@ -148,8 +156,8 @@ void highlight_found_text(const Row& row)
     const SetAside in_buffer_text{newline_means_nul, true};
     const WithAttributes colored{edit_window, UI_SPOTLIGHT};
     put_text(edit_window, row.number, row.place_of_column(from),
-             is_empty ? " "
-                      : build_screen_text(row.line->text, from, std::ptrdiff_t(to - from),
+             is_blank ? " "
+                      : build_screen_text(text, from, std::ptrdiff_t(to - from),
                                           overflows ? TextKind::answer : TextKind::name,
                                           row.shown.shown_from)
                             .text);

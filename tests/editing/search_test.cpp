@@ -5,6 +5,14 @@ namespace {
 
 const std::string three_cats = "cat Cat\ndog\n a cat\n";
 
+std::string repeated(std::string_view text, int times)
+{
+    std::string result;
+    while (times-- > 0)
+        result += text;
+    return result;
+}
+
 TEST(Search, GoesFromMatchToMatch)
 {
     struct Row {
@@ -56,6 +64,9 @@ TEST(Search, PromptsAndReports)
         {.name = "a long missing text to half of it",
          .keys = "^W '" + long_text + "' Enter",
          .status = '"' + long_text.substr(0, 40) + "...\" not found"},
+        {.name = "and of wide characters to whole ones",
+         .keys = "^W '" + repeated("日本語", 20) + "' Enter",
+         .status = "\"" + repeated("日本語", 4) + "日...\" not found"},
         {.name = "on to replacing", .keys = "^W x ^R", .status = "Search (to replace): x"},
         {.name = "with a mark", .keys = "M-A M-R", .status = "Search (to replace) in selection:"},
         {.name = "but not in view mode",
@@ -84,6 +95,28 @@ TEST(Search, LightsUpTheMatchUnlessThatWouldHideAMark)
     EXPECT_EQ(editor.screen().highlighted(1), "");
     editor.press("M-A M-W");
     EXPECT_EQ(editor.screen().highlighted(1), "字 b ");
+}
+
+TEST(Search, AnEmptyMatchLightsUpTheCharacterThatStandsThere)
+{
+    Editor editor{{.text = "abc\n日本語\n"}};
+    editor.press("^W M-R '^' Enter");
+    EXPECT_EQ(editor.screen().highlighted(2), "日");
+    editor.press("M-W");
+    EXPECT_EQ(editor.screen().highlighted(1), "a");
+    EXPECT_EQ(editor.text_rows(), (std::vector<std::string>{"abc", "日本語"}));
+    editor.press("^W '$' Enter");
+    EXPECT_EQ(editor.screen().highlighted(1), " ");
+}
+
+TEST(Search, BackwardInOneLongLineIsAsQuickAsForward)
+{
+    // Every match runs to the end of the line: trying them all from its start took minutes.
+    constexpr int length = 200'000;
+    run_case({.name = "backward",
+              .text = std::string(length, 'a') + "\n",
+              .keys = "^End ^W M-R M-B 'a+' Enter ^C",
+              .shows = {"col " + std::to_string(length) + "/" + std::to_string(length + 1)}});
 }
 
 TEST(Search, ALongOneCanBeCancelled)
