@@ -339,7 +339,7 @@ void measure_stalls(const Sandbox& sandbox)
 
 constexpr Workload all_workloads[] = {
     {"start", measure_start},   {"open", measure_open},
-    {"search", measure_search}, {"line search", measure_search_in_a_line},
+    {"search", measure_search}, {"linesearch", measure_search_in_a_line},
     {"save", measure_save},     {"replace", measure_replace},
     {"paste", measure_paste},   {"keys", measure_keys},
     {"cuts", measure_cuts},     {"undos", measure_undos},

@@ -70,8 +70,9 @@ MatchedGroups BufferScan::find_groups() const
 
 void BufferScan::replacing_match(std::size_t length)
 {
-    if (!here_.old_text)
-        here_.old_text = here_.line->text;
+    if (!here_.changed)
+        here_.old_text.assign(here_.line->text);
+    here_.changed = true;
     if (!here_.first_replaced)
         here_.first_replaced = found_;
 
@@ -120,20 +121,31 @@ TextLine* BufferScan::following_line(TextLine* line)
 // in what the run put in at first.
 void BufferScan::take_up(TextLine* line)
 {
-    if (here_.line == start.line && here_.first_replaced && !start_line_) {
+    if (here_.line == start.line && here_.changed && !start_line_) {
         const Match first = *here_.first_replaced;
-        LineInHand& kept = start_line_.emplace(LineInHand{start.line, std::move(here_.old_text)});
+        LineInHand& kept = start_line_.emplace(here_);
+        kept.first_replaced.reset();
         if (needle_.backwards()) {
-            kept.untouched.start = first.end();
-            kept.moved = kept.grown = here_.grown;
+            kept.untouched = {first.end()};
+            kept.moved = here_.grown;
         } else {
-            kept.untouched.end = first.start;
+            kept.untouched = {0, first.start};
+            kept.moved = kept.grown = 0;
         }
     }
     if (line == start.line && start_line_)
-        here_ = std::move(*start_line_);
+        here_ = *start_line_;
     else
-        here_ = LineInHand{line};
+        here_.move_to(line);
+}
+
+void BufferScan::LineInHand::move_to(TextLine* next)
+{
+    line = next;
+    changed = false;
+    untouched = {};
+    moved = grown = 0;
+    first_replaced.reset();
 }
 
 bool BufferScan::lies_beyond_start(std::size_t byte) const

@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 
 namespace vesk {
 
@@ -47,12 +46,9 @@ private:
     // The line that the scan is in. Once the run has replaced something in it, its text as it
     // stood is kept, and matches are looked for only in what no replacement has touched.
     struct LineInHand {
-        explicit LineInHand(TextLine* in, std::optional<std::string> before = std::nullopt)
-            : line{in}, old_text{std::move(before)}
-        {}
-
-        TextLine* line;
-        std::optional<std::string> old_text;
+        TextLine* line = nullptr;
+        bool changed = false;
+        std::string old_text;
 
         // In the old text.
         Stretch untouched{};
@@ -64,7 +60,10 @@ private:
         // The first replacement in this line, in the old text.
         std::optional<Match> first_replaced{};
 
-        const std::string& text() const { return old_text ? *old_text : line->text; }
+        const std::string& text() const { return changed ? old_text : line->text; }
+
+        /// Moves on to another line, keeping the room that the old text had.
+        void move_to(TextLine* next);
     };
 
     std::optional<Match> look_from(std::size_t from, SkipOne skip_one,
@@ -78,7 +77,7 @@ private:
     bool search_wrapped_ = false;
     bool cancelled_ = false;
 
-    LineInHand here_{nullptr};
+    LineInHand here_;
 
     // Where the next look begins, in the old text of the line in hand; the cursor, at first.
     std::optional<std::size_t> resume_;
