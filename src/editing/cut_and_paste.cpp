@@ -194,10 +194,13 @@ void cut_away(Region region, UndoKind kind)
 
 void insert_lines(LineChain text, UndoKind kind)
 {
+    // No edit, which must not take away what could be redone.
+    if (text.whole().empty())
+        return;
+
     const RowPosition start = cursor_row_position();
     push_undo_record(kind);
-    if (!text.whole().empty())
-        splice_lines_at_cursor(std::move(text));
+    splice_lines_at_cursor(std::move(text));
     finish_undo_record(kind);
 
     if (lies_within_screen_of_cursor(start.line->number, start.left_edge))
@@ -208,6 +211,9 @@ void insert_lines(LineChain text, UndoKind kind)
 
 void paste_line_list(LineChain text)
 {
+    if (text.whole().empty())
+        return;
+
     const bool stays_in_line = text.is_one_line();
     insert_lines(std::move(text), UNDO_PASTE);
     if (stays_in_line && is_set(FLAG_BREAKLONGLINES))

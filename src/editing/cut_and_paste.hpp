@@ -22,10 +22,11 @@ void cmd_paste();
 /// Removes the region under a new undo record of that kind. The cut buffer is not touched.
 void cut_away(Region region, UndoKind kind);
 
-/// Inserts at the cursor under a new undo record of that kind, and has the view follow.
+/// Inserts at the cursor under a new undo record of that kind, and has the view follow. Empty text
+/// changes nothing, and leaves no record.
 void insert_lines(LineChain text, UndoKind kind);
 
-/// Pastes the text as cmd_paste() pastes the cut buffer.
+/// Pastes the text as cmd_paste() pastes the cut buffer; empty text changes nothing.
 void paste_line_list(LineChain text);
 
 } // namespace vesk

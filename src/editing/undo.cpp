@@ -188,10 +188,7 @@ void cmd_redo()
         if (record->kind != UNDO_WRAP_BEGIN && record->kind != UNDO_COMPOSITE_BEGIN)
             replay_record(*record, Replay::redoing);
     } while (record->kind != last_kind);
-
-    const bool inserted_nothing = record->kind == UNDO_INSERTION && record->changes.empty();
-    if (!inserted_nothing || stack.at_saved_position())
-        update_modified_flag();
+    update_modified_flag();
 }
 
 void undo_silently()

@@ -157,6 +157,21 @@ TEST(BracketedPaste, KeysInsideItAreDroppedWithABeep)
     EXPECT_EQ(editor.saved(), "abcdey\n");
 }
 
+TEST(BracketedPaste, AnEmptyOneChangesNothing)
+{
+    for (const std::string refused : {"", "\x01\x1b[A"}) {
+        SCOPED_TRACE(refused);
+        Editor editor{{.text = "hello\n"}};
+        editor.press("x ^S M-U ^S");
+        editor.paste(refused);
+        EXPECT_FALSE(contains(editor.title(), "Modified"));
+        editor.press("M-U");
+        EXPECT_EQ(editor.status(), "Nothing to undo");
+        editor.press("M-E");
+        EXPECT_EQ(editor.status(), "Redid addition");
+    }
+}
+
 TEST(BracketedPaste, MayArriveInPieces)
 {
     Editor editor{{.text = ""}};
