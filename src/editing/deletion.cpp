@@ -77,9 +77,12 @@ void cmd_delete()
         cmd_zap();
         return;
     }
-    do
+    // A character takes the marks that combine with it along; a line break takes nothing.
+    const bool joins_lines = current_buffer->cursor_at_line_end();
+    erase_char_at_cursor(UNDO_DELETE);
+    while (!joins_lines &&
+           is_zero_columns_wide(current_buffer->cursor_line->text, current_buffer->cursor_byte))
         erase_char_at_cursor(UNDO_DELETE);
-    while (is_zero_columns_wide(current_buffer->cursor_line->text, current_buffer->cursor_byte));
 }
 
 void cmd_backspace()
