@@ -222,10 +222,18 @@ void cmd_firstline()
 
 void cmd_lastline()
 {
-    TextLine* const last = current_buffer->last_line();
+    OpenBuffer& buffer = *current_buffer;
+    TextLine* const last = buffer.last_line();
     move_to_line_and_byte(address_of(in_help_viewer() ? start_of(last) : end_of(last)));
-    current_buffer->cursor_row = text_rows - 1;
+    buffer.cursor_row = text_rows - 1;
     center_offscreen_cursor = false;
+
+    // There the cursor stays at the start of the line, whose later rows must come into view too.
+    if (in_help_viewer()) {
+        buffer.cursor_row =
+            std::max(buffer.cursor_row - static_cast<int>(count_extra_rows(last)), 0);
+        reposition_view(VIEW_KEEP_ROW);
+    }
 }
 
 void cmd_up()

@@ -112,8 +112,10 @@ TEST(HelpViewer, ScrollsToTheLastRowOfWrappedLines)
     ASSERT_EQ(last_page.size(), 16U);
     EXPECT_EQ(last_page.end()[-6], "M-O              Conversion of");
     EXPECT_EQ(last_page.back(), "ble");
-    editor.press("Down");
-    EXPECT_EQ(editor.text_rows(), last_page);
+    for (const char* to_the_end : {"Down", "Home End", "Home M-/", "Home PgDn*60"}) {
+        editor.press(to_the_end);
+        EXPECT_EQ(editor.text_rows(), last_page) << to_the_end;
+    }
 }
 
 TEST(HelpViewer, Keys)
