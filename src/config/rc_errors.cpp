@@ -19,17 +19,19 @@ std::optional<std::string> summary;
 void rc_error(const char* format, ...)
 {
     const char* file = rc_location.file.c_str();
-    if (!summary)
-        summary = *file ? format_text("Mistakes in '%s'", file) : "Problems with history file";
-
     std::string error = rc_location.line > 0
                             ? format_text("Error in %s on line %zu: ", file, rc_location.line)
                             : "";
     va_list arguments;
     va_start(arguments, format);
-    error += format_text_list(format, arguments);
+    const std::string message = format_text_list(format, arguments);
     va_end(arguments);
+    error += message;
     rc_error_list.push_back(in_caret_notation(error.substr(0, longest_error)));
+
+    // A mistake that lies in no file sums itself up, so that no file is blamed for it.
+    if (!summary)
+        summary = *file ? format_text("Mistakes in '%s'", file) : message;
 }
 
 const std::optional<std::string>& config_error_summary()

@@ -183,8 +183,11 @@ void load_user_rc_file()
     for (const auto& [directory, name] : candidates)
         if (directory && try_rc_candidate(std::string{directory} + name))
             return;
-    if (!home && !config_home)
+    if (!home && !config_home) {
+        // Not one of the candidates was there to be read.
+        rc_location = {};
         rc_error("I can't find my home directory!  Wah!");
+    }
 }
 
 } // namespace

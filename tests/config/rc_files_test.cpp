@@ -1,6 +1,14 @@
 #include "support/cases.hpp"
 #include "support/configuration.hpp"
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <fstream>
+
 namespace vesk::test {
 namespace {
 
@@ -60,6 +68,32 @@ TEST(RcFiles, TheFileGivenOnTheCommandLineMustExist)
          .exit_status = 0,
          .printed = "\"/dev/null\" is a device file\n"},
     });
+}
+
+bool mount_over(const char* target, const char* name, std::string_view contents)
+{
+    std::ofstream{name} << contents;
+    return mount(name, target, "", MS_BIND, nullptr) == 0;
+}
+
+// Leaves the file "unlisted" when it has hidden the test user's account, which takes root.
+void hide_accounts()
+{
+    if (unshare(CLONE_NEWNS) == 0 && mount("", "/", "", MS_REC | MS_PRIVATE, nullptr) == 0 &&
+        mount_over("/etc/nsswitch.conf", "sources", "passwd: files\n") &&
+        mount_over("/etc/passwd", "accounts", "") && !getpwuid(test_user().uid))
+        close(creat("unlisted", 0644));
+}
+
+TEST(RcFiles, WithoutAHomeTheComplaintIsItsOwnSummary)
+{
+    Editor editor{{.environment = {{"HOME", std::nullopt}, {"XDG_CONFIG_HOME", std::nullopt}},
+                   .in_child = hide_accounts}};
+    if (!editor.disk().exists("unlisted"))
+        GTEST_SKIP() << "Cannot hide the user's account here";
+    const std::string complaint = "I can't find my home directory!  Wah!";
+    EXPECT_EQ(editor.status(), complaint);
+    EXPECT_EQ(mistakes_on_leaving(editor), Lines{complaint});
 }
 
 TEST(RcFiles, LinesAreReadLeniently)
