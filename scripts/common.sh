@@ -1,5 +1,7 @@
 # shellcheck shell=sh
-# Shared by the other scripts, which set $root to the top of the project and then source this.
+# Shared by the other scripts, which set $root to the top of the project and then source this. They
+# set it to the real path, which CMake is then given, so that a checkout reached through a symbolic
+# link is still built in one place.
 : "${root:?}"
 
 jobs=$(getconf _NPROCESSORS_ONLN)
@@ -39,16 +41,14 @@ need() {
     } </dev/null >&2
 }
 
-# same_directory A B: whether both name one existing directory.
-same_directory() {
-    [ -d "$1" ] && [ "$(cd "$1" && pwd -P)" = "$(cd "$2" && pwd -P)" ]
-}
-
-# made_here CACHE DIRECTORY: whether CMake made the cache for this checkout and this directory, not
-# for a place that they were copied or moved from.
-made_here() {
-    same_directory "$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$1")" "$root" &&
-        same_directory "$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$1")" "$2"
+# made_elsewhere DIRECTORY: whether CMake made the build directory for another checkout or another
+# place, as copying or moving a checkout leaves it.
+made_elsewhere() {
+    cache=$1/CMakeCache.txt
+    [ -f "$cache" ] && {
+        [ "$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache")" != "$root" ] ||
+            [ "$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$cache")" != "$1" ]
+    }
 }
 
 # build DIRECTORY [CMAKE-OPTION...]: configures and builds, in a directory at the top, which is
@@ -56,8 +56,7 @@ made_here() {
 build() {
     directory=$root/$1
     shift
-    cache=$directory/CMakeCache.txt
-    if [ -f "$cache" ] && ! made_here "$cache" "$directory"; then
+    if made_elsewhere "$directory"; then
         echo "Building $directory afresh, since it was made for another place" >&2
         rm -rf "$directory"
     fi
