@@ -47,7 +47,7 @@ std::optional<std::size_t> BufferScan::seek_match(SkipOne skip_one)
         if (!line || !keep_looking())
             return std::nullopt;
         take_up(line);
-        match = look_from(needle_.backwards() ? here_.text().size() : 0, SkipOne::no, keep_looking);
+        match = look_from(needle_.backwards() ? std::string::npos : 0, SkipOne::no, keep_looking);
     }
     const std::size_t byte = match->start + here_.moved;
     if (search_wrapped_ && lies_beyond_start(byte))
@@ -70,9 +70,10 @@ MatchedGroups BufferScan::find_groups() const
 
 void BufferScan::replacing_match(std::size_t length)
 {
-    if (!here_.changed)
+    if (needle_.regex() && !here_.changed) {
         here_.old_text.assign(here_.line->text);
-    here_.changed = true;
+        here_.changed = true;
+    }
     if (!here_.first_replaced)
         here_.first_replaced = found_;
 
@@ -91,13 +92,23 @@ void BufferScan::replacing_match(std::size_t length)
 std::optional<Match> BufferScan::look_from(std::size_t from, SkipOne skip_one,
                                            const KeepLooking& keep_looking) const
 {
+    // Plain text is blind to what stands around it, so there the line as it is now serves, with
+    // its untouched part where that has moved to.
     const std::string& text = here_.text();
+    const auto shift = static_cast<std::size_t>(here_.changed ? 0 : here_.moved);
+    const auto shifted = [&](std::size_t at) { return at == std::string::npos ? at : at + shift; };
+
+    from = shifted(from);
     if (skip_one == SkipOne::yes) {
         if (from == (needle_.backwards() ? 0 : text.size()))
             return std::nullopt;
         from = (needle_.backwards() ? find_prev_char_start : find_next_char_start)(text, from);
     }
-    return needle_.find_match_in_line(text, from, here_.untouched, keep_looking);
+    const Stretch untouched{shifted(here_.untouched.start), shifted(here_.untouched.end)};
+    auto match = needle_.find_match_in_line(text, from, untouched, keep_looking);
+    if (match)
+        match->start -= shift;
+    return match;
 }
 
 TextLine* BufferScan::following_line(TextLine* line)
@@ -121,7 +132,7 @@ TextLine* BufferScan::following_line(TextLine* line)
 // in what the run put in at first.
 void BufferScan::take_up(TextLine* line)
 {
-    if (here_.line == start.line && here_.changed && !start_line_) {
+    if (here_.line == start.line && here_.first_replaced && !start_line_) {
         const Match first = *here_.first_replaced;
         LineInHand& kept = start_line_.emplace(here_);
         kept.first_replaced.reset();

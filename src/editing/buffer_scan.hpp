@@ -43,10 +43,13 @@ public:
     TextPosition start;
 
 private:
-    // The line that the scan is in. Once the run has replaced something in it, its text as it
-    // stood is kept, and matches are looked for only in what no replacement has touched.
+    // The line that the scan is in. Once the run has replaced something in it, matches are looked
+    // for only in what no replacement has touched, and an expression, which sees what stands
+    // around a match, sees the line as it stood.
     struct LineInHand {
         TextLine* line = nullptr;
+
+        // Whether `old_text` holds the line as it stood.
         bool changed = false;
         std::string old_text;
 

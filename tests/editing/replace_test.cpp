@@ -95,6 +95,8 @@ TEST(Replace, AllOfThem)
          1},
         {"however it stands", "x   y\n", "Right*2 M-R '  ' Enter ' '", "x  y\n", 1},
         {"but one may straddle the start", "aab\n", "Right M-R 'aa' Enter c", "cb\n", 1},
+        {"expressions alike", "x   y\n", "Right*2 M-R M-R '  ' Enter ' '", "x  y\n", 1},
+        {"both ways", "aaaa\n", "M-R M-R M-B 'a{2}' Enter a", "aa\n", 2},
         {"context as it stood", "a-a\n", R"(M-R M-R '-|\<a' Enter b)", "bbb\n", 3},
         {"backward too", "a-a\n", R"(M-R M-R M-B 'a\>|-' Enter b)", "bbb\n", 3},
     };
