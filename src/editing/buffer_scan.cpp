@@ -65,7 +65,12 @@ std::optional<std::size_t> BufferScan::seek_match(SkipOne skip_one)
 
 MatchedGroups BufferScan::find_groups() const
 {
-    return needle_.regex()->find_groups(here_.text(), found_.start, here_.untouched.end);
+    // Those of the match as it was found: cut short only if it had to be.
+    const Regex& regex = *needle_.regex();
+    const std::string& text = here_.text();
+    const auto whole = regex.find(text, found_.start);
+    const bool was_cut = !whole || whole->length != found_.length;
+    return regex.find_groups(text, found_.start, was_cut ? here_.untouched.end : std::string::npos);
 }
 
 void BufferScan::replacing_match(std::size_t length)

@@ -14,15 +14,41 @@ std::size_t char_start_at(std::string_view line, std::size_t place)
     return place < line.size() ? find_prev_char_start(line, place + 1) : place;
 }
 
+// Matches are looked for in the whole line, so that what stands around them is read as it stands.
+// One that runs out of the stretch is cut short at its end, if it still matches there.
+std::optional<Match> fit_into(const Regex& regex, const std::string& line, Match match,
+                              Stretch stretch)
+{
+    if (match.end() <= stretch.end)
+        return match;
+    const auto cut = regex.find(line, match.start, stretch.end);
+    if (cut && cut->start == match.start)
+        return cut;
+    return std::nullopt;
+}
+
+std::optional<Match> find_regex_forward(const Regex& regex, const std::string& line,
+                                        std::size_t from, Stretch stretch)
+{
+    for (;; from = find_next_char_start(line, from)) {
+        const auto match = regex.find(line, from);
+        if (!match || match->start > stretch.end)
+            return std::nullopt;
+        if (const auto fitting = fit_into(regex, line, *match, stretch))
+            return fitting;
+        from = match->start;
+    }
+}
+
 // Expressions only run forward. But the first match at or after a place moves on with the place,
 // so the last one that begins by `from` is found by a few tries just before `from`, going back
 // further each time, and then by halving what is left. A line of matches takes two looks.
-std::optional<Match> find_regex_backward(const Regex& regex, const std::string& line,
-                                         std::size_t from, Stretch stretch,
-                                         const KeepLooking& keep_looking)
+std::optional<Match> find_last_regex_match(const Regex& regex, const std::string& line,
+                                           std::size_t from, std::size_t lowest_start,
+                                           const KeepLooking& keep_looking)
 {
-    const auto first_from = [&](std::size_t place) { return regex.find(line, place, stretch.end); };
-    std::optional<Match> found = first_from(stretch.start);
+    const auto first_from = [&](std::size_t place) { return regex.find(line, place); };
+    std::optional<Match> found = first_from(lowest_start);
     if (!found || found->start > from)
         return std::nullopt;
 
@@ -44,6 +70,23 @@ std::optional<Match> find_regex_backward(const Regex& regex, const std::string& 
         } else {
             beyond = place;
         }
+    }
+}
+
+// A match that does not fit into the stretch gives way to the one before it.
+std::optional<Match> find_regex_backward(const Regex& regex, const std::string& line,
+                                         std::size_t from, Stretch stretch,
+                                         const KeepLooking& keep_looking)
+{
+    for (;;) {
+        const auto last = find_last_regex_match(regex, line, from, stretch.start, keep_looking);
+        if (!last)
+            return std::nullopt;
+        if (const auto fitting = fit_into(regex, line, *last, stretch))
+            return fitting;
+        if (last->start == stretch.start)
+            return std::nullopt;
+        from = find_prev_char_start(line, last->start);
     }
 }
 
@@ -83,7 +126,7 @@ std::optional<Match> Needle::find_match_in_line(const std::string& line, std::si
 
     if (regex_)
         return backwards_ ? find_regex_backward(*regex_, line, from, stretch, keep_looking)
-                          : regex_->find(line, from, stretch.end);
+                          : find_regex_forward(*regex_, line, from, stretch);
     if (case_sensitive_)
         return find_exact(line, from, stretch);
     return backwards_ ? find_caseless_backward(line, from, stretch)

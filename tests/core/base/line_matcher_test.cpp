@@ -100,10 +100,12 @@ TEST(LineMatcher, MatchesStayWithinTheirStretch)
 
     check({FLAG_REGEXP}, {{"a+", "aaaaaa", 1, "aa[aa]aa", middle},
                           {"a$", "aaaaaa", 0, "", middle},
-                          {"\\<a", "a-a", 1, "a-[a]", middle}});
+                          {"\\<a", "a-a", 1, "a-[a]", middle},
+                          {"a\\>", "ab", 0, "", {0, 1}}});
     check({FLAG_REGEXP, FLAG_BACKWARDS}, {{"a+", "aaaaaa", 6, "aaa[a]aa", middle},
                                           {"a+", "aaaaaa", 1, "", middle},
-                                          {"a$", "aaaaaa", 6, "", middle}});
+                                          {"a$", "aaaaaa", 6, "", middle},
+                                          {"a\\B", "ab", 0, "[a]b", {0, 1}}});
 }
 
 TEST(LineMatcher, BackwardGivesTheLastMatchThatBeginsByTheStart)
