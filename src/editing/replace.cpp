@@ -87,14 +87,25 @@ private:
 
     std::optional<Region> next_occurrence(SkipOne skip_one)
     {
-        const auto length = scan_.seek_match(skip_one);
-        if (!length)
-            return std::nullopt;
+        for (;; skip_one = SkipOne::yes) {
+            const auto length = scan_.seek_match(skip_one);
+            if (!length)
+                return std::nullopt;
 
-        const Region match{buffer_.cursor(), {buffer_.cursor_line, buffer_.cursor_byte + *length}};
-        if (mark_ && (match.top < marked_region().top || match.bottom > marked_region().bottom))
-            return std::nullopt;
-        return match;
+            const Region match{buffer_.cursor(),
+                               {buffer_.cursor_line, buffer_.cursor_byte + *length}};
+            if (!mark_)
+                return match;
+
+            // Going backward, one that begins in the region but reaches out of it may have one
+            // before it that lies within.
+            const Region marked = marked_region();
+            if (needle_.backwards() && match.top >= marked.top && match.bottom > marked.bottom)
+                continue;
+            if (match.top < marked.top || match.bottom > marked.bottom)
+                return std::nullopt;
+            return match;
+        }
     }
 
     YesNoReply ask_about(Region match)

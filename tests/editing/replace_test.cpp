@@ -99,6 +99,9 @@ TEST(Replace, AllOfThem)
         {"both ways", "aaaa\n", "M-R M-R M-B 'a{2}' Enter a", "aa\n", 2},
         {"context as it stood", "a-a\n", R"(M-R M-R '-|\<a' Enter b)", "bbb\n", 3},
         {"backward too", "a-a\n", R"(M-R M-R M-B 'a\>|-' Enter b)", "bbb\n", 3},
+        {"also where a match ends", "ab\n", R"(End M-R M-R M-B 'b|a\>' Enter X)", "aX\n", 1},
+        {"whichever way it goes", "ab\n", R"(End M-R M-R M-B 'b|a\B' Enter X)", "XX\n", 2},
+        {"and around the end", "ab\n", R"(Right M-R M-R 'b|a\>' Enter X)", "aX\n", 1},
     };
     for (const Row& row : rows) {
         std::optional<std::string> status;
@@ -130,10 +133,17 @@ TEST(Replace, StaysInsideTheRegionWhichStaysMarked)
         editor.press("^K");
         EXPECT_EQ(editor.saved(), "abab\n");
     }
-    run_case({.name = "an occurrence that reaches outside",
-              .text = "abab\n",
-              .keys = "Right M-A Right*2 M-R 'ab' Enter x Enter",
-              .status = "\"ab\" not found"});
+    run_cases({
+        {.name = "an occurrence that reaches outside",
+         .text = "abab\n",
+         .keys = "Right M-A Right*2 M-R 'ab' Enter x Enter",
+         .status = "\"ab\" not found"},
+        {.name = "hides none before it",
+         .text = "aaaaaa\n",
+         .keys = "Right M-A Right*4 M-R M-B 'aa' Enter a Enter a",
+         .saved = "aaaa\n",
+         .status = "Replaced 2 occurrences"},
+    });
 }
 
 TEST(Replace, AllOfThemCanBeCancelled)
