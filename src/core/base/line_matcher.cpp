@@ -42,21 +42,26 @@ std::optional<Match> find_regex_forward(const Regex& regex, const std::string& l
 
 // Expressions only run forward. But the first match at or after a place moves on with the place,
 // so the last one that begins by `from` is found by a few tries just before `from`, going back
-// further each time, and then by halving what is left. A line of matches takes two looks.
+// further each time, and then by halving what is left. A line of matches takes two looks. A first
+// look from the lowest start tells at once whether there is any match at all.
 std::optional<Match> find_last_regex_match(const Regex& regex, const std::string& line,
                                            std::size_t from, std::size_t lowest_start,
+                                           bool look_from_lowest_first,
                                            const KeepLooking& keep_looking)
 {
     const auto first_from = [&](std::size_t place) { return regex.find(line, place); };
-    std::optional<Match> found = first_from(lowest_start);
-    if (!found || found->start > from)
-        return std::nullopt;
+    std::optional<Match> found;
+    if (look_from_lowest_first) {
+        found = first_from(lowest_start);
+        if (!found || found->start > from)
+            return std::nullopt;
+    }
 
     // None of the matches that begin by `from` begins at or after `beyond`.
     std::size_t beyond = from + 1;
     bool halving = false;
     for (std::size_t step = 1;; step *= 2) {
-        const std::size_t lowest = find_next_char_start(line, found->start);
+        const std::size_t lowest = found ? find_next_char_start(line, found->start) : lowest_start;
         if (lowest >= beyond)
             return found;
         const std::size_t place =
@@ -78,8 +83,12 @@ std::optional<Match> find_regex_backward(const Regex& regex, const std::string& 
                                          std::size_t from, Stretch stretch,
                                          const KeepLooking& keep_looking)
 {
+    // Where the stretch ends at a replacement, the match that was replaced there comes next after
+    // `from`, which makes every try cheap, while the first match of the stretch may lie far back.
+    const bool look_from_start_first = stretch.end >= line.size();
     for (;;) {
-        const auto last = find_last_regex_match(regex, line, from, stretch.start, keep_looking);
+        const auto last = find_last_regex_match(regex, line, from, stretch.start,
+                                                look_from_start_first, keep_looking);
         if (!last)
             return std::nullopt;
         if (const auto fitting = fit_into(regex, line, *last, stretch))

@@ -114,12 +114,19 @@ TEST(LineMatcher, BackwardGivesTheLastMatchThatBeginsByTheStart)
     const auto span_of = [](std::optional<Match> match) -> Span {
         return match ? Span{{match->start, match->length}} : std::nullopt;
     };
-    // The plain way: every place, from the start of the line.
-    const auto last_match = [&](const Regex& regex, const std::string& line, std::size_t from) {
+    // The plain way: at every place from the start of the line, a match that begins there and
+    // ends by `end`, or still matches when cut short there.
+    const auto last_match = [&](const Regex& regex, const std::string& line, std::size_t from,
+                                std::size_t end) {
         Span last;
-        for (std::size_t place = 0; place <= from; place = find_next_char_start(line, place))
-            if (const auto match = regex.find(line, place); match && match->start <= from)
+        for (std::size_t place = 0; place <= from; place = find_next_char_start(line, place)) {
+            const auto match = regex.find(line, place);
+            const auto cut = regex.find(line, place, end);
+            if (match && match->start == place && match->end() <= end)
                 last = span_of(match);
+            else if (match && match->start == place && cut && cut->start == place)
+                last = span_of(cut);
+        }
         return last;
     };
     const Utf8Locale utf8;
@@ -131,10 +138,11 @@ TEST(LineMatcher, BackwardGivesTheLastMatchThatBeginsByTheStart)
     for (const char* pattern : patterns) {
         const Needle needle{pattern, options};
         for (const std::string& line : lines)
-            for (std::size_t from = 0; from <= line.size(); from = find_next_char_start(line, from))
-                EXPECT_EQ(span_of(needle.find_match_in_line(line, from)),
-                          last_match(*needle.regex(), line, from))
-                    << pattern << " in " << line << " from " << from;
+            for (std::size_t end = 0; end <= line.size(); end = find_next_char_start(line, end))
+                for (std::size_t from = 0; from <= end; from = find_next_char_start(line, from))
+                    EXPECT_EQ(span_of(needle.find_match_in_line(line, from, {0, end})),
+                              last_match(*needle.regex(), line, from, end))
+                        << pattern << " in " << line << " from " << from << " to " << end;
     }
 }
 
