@@ -146,6 +146,18 @@ TEST(Replace, StaysInsideTheRegionWhichStaysMarked)
     });
 }
 
+TEST(Replace, BackwardInOneLongLineIsAsQuickAsForward)
+{
+    // A look for each match that started far back from it took minutes.
+    std::string line(1'000'000, 'x');
+    for (int i = 0; i < 5'000; ++i)
+        line += "ab ";
+    run_case({.name = "backward",
+              .text = line + "\n",
+              .keys = "^End M-R M-R M-B 'ab' Enter c Enter a",
+              .status = "Replaced 5000 occurrences"});
+}
+
 TEST(Replace, AllOfThemCanBeCancelled)
 {
     // An empty match at every byte of a long line, each replacement moving the rest of it.
