@@ -30,11 +30,12 @@ std::optional<std::size_t> BufferScan::seek_match(SkipOne skip_one)
     OpenBuffer& buffer = *current_buffer;
     std::time_t last_glance = std::time(nullptr);
     feedback_ = 0;
-    const KeepLooking keep_looking = [&] {
+    const auto go_on = [&] {
         exit_if_terminated();
         const std::time_t now = std::time(nullptr);
         return std::exchange(last_glance, now) >= now || glance_at_keyboard();
     };
+    const KeepLooking keep_looking = go_on;
 
     exit_if_terminated();
     if (!resume_) {
@@ -44,7 +45,7 @@ std::optional<std::size_t> BufferScan::seek_match(SkipOne skip_one)
     std::optional<Match> match = look_from(*resume_, skip_one, keep_looking);
     while (!match || is_empty_final_line(here_.line)) {
         TextLine* line = cancelled_ ? nullptr : following_line(here_.line);
-        if (!line || !keep_looking())
+        if (!line || !go_on())
             return std::nullopt;
         take_up(line);
         match = look_from(needle_.backwards() ? std::string::npos : 0, SkipOne::no, keep_looking);
@@ -97,6 +98,14 @@ void BufferScan::replacing_match(std::size_t length)
 std::optional<Match> BufferScan::look_from(std::size_t from, SkipOne skip_one,
                                            const KeepLooking& keep_looking) const
 {
+    if (!here_.first_replaced && skip_one == SkipOne::no)
+        return needle_.find_match_in_line(here_.line->text, from, {}, keep_looking);
+    return look_around_replacements(from, skip_one, keep_looking);
+}
+
+std::optional<Match> BufferScan::look_around_replacements(std::size_t from, SkipOne skip_one,
+                                                          const KeepLooking& keep_looking) const
+{
     // Plain text is blind to what stands around it, so there the line as it is now serves, with
     // its untouched part where that has moved to.
     const std::string& text = here_.text();
@@ -135,12 +144,11 @@ TextLine* BufferScan::following_line(TextLine* line)
 
 // The circle comes back to the start line only from its other end, where the matches may not take
 // in what the run put in at first.
-void BufferScan::take_up(TextLine* line)
+void BufferScan::take_up_around_start(TextLine* line)
 {
     if (here_.line == start.line && here_.first_replaced && !start_line_) {
         const Match first = *here_.first_replaced;
         LineInHand& kept = start_line_.emplace(here_);
-        kept.first_replaced.reset();
         if (needle_.backwards()) {
             kept.untouched = {first.end()};
             kept.moved = here_.grown;
@@ -153,15 +161,6 @@ void BufferScan::take_up(TextLine* line)
         here_ = *start_line_;
     else
         here_.move_to(line);
-}
-
-void BufferScan::LineInHand::move_to(TextLine* next)
-{
-    line = next;
-    changed = false;
-    untouched = {};
-    moved = grown = 0;
-    first_replaced.reset();
 }
 
 bool BufferScan::lies_beyond_start(std::size_t byte) const

@@ -60,19 +60,39 @@ private:
         // replacements have made the line.
         std::ptrdiff_t moved = 0, grown = 0;
 
-        // The first replacement in this line, in the old text.
+        // The first replacement in this line, in the old text. Without one, the rest is as
+        // for a line that the run has not touched.
         std::optional<Match> first_replaced{};
 
         const std::string& text() const { return changed ? old_text : line->text; }
 
         /// Moves on to another line, keeping the room that the old text had.
-        void move_to(TextLine* next);
+        void move_to(TextLine* next)
+        {
+            line = next;
+            if (!first_replaced)
+                return;
+            changed = false;
+            untouched = {};
+            moved = grown = 0;
+            first_replaced.reset();
+        }
     };
 
     std::optional<Match> look_from(std::size_t from, SkipOne skip_one,
                                    const KeepLooking& keep_looking) const;
+    std::optional<Match> look_around_replacements(std::size_t from, SkipOne skip_one,
+                                                  const KeepLooking& keep_looking) const;
     TextLine* following_line(TextLine* line);
-    void take_up(TextLine* line);
+    // Every line but the start line is taken up fresh, and only once.
+    void take_up(TextLine* line)
+    {
+        if (here_.line == start.line || line == start.line)
+            take_up_around_start(line);
+        else
+            here_.move_to(line);
+    }
+    void take_up_around_start(TextLine* line);
     bool lies_beyond_start(std::size_t byte) const;
 
     const Needle& needle_;

@@ -134,12 +134,18 @@ std::optional<Match> Needle::find_match_in_line(const std::string& line, std::si
         return std::nullopt;
 
     if (regex_)
-        return backwards_ ? find_regex_backward(*regex_, line, from, stretch, keep_looking)
-                          : find_regex_forward(*regex_, line, from, stretch);
+        return find_regex(line, from, stretch, keep_looking);
     if (case_sensitive_)
         return find_exact(line, from, stretch);
     return backwards_ ? find_caseless_backward(line, from, stretch)
                       : find_caseless(cut_at_end(line, stretch), from);
+}
+
+std::optional<Match> Needle::find_regex(const std::string& line, std::size_t from, Stretch stretch,
+                                        const KeepLooking& keep_looking) const
+{
+    return backwards_ ? find_regex_backward(*regex_, line, from, stretch, keep_looking)
+                      : find_regex_forward(*regex_, line, from, stretch);
 }
 
 std::optional<Match> Needle::find_exact(std::string_view line, std::size_t from,

@@ -40,6 +40,8 @@ public:
                                             const KeepLooking& keep_looking = {}) const;
 
 private:
+    std::optional<Match> find_regex(const std::string& line, std::size_t from, Stretch stretch,
+                                    const KeepLooking& keep_looking) const;
     std::optional<Match> find_exact(std::string_view line, std::size_t from, Stretch stretch) const;
     std::optional<Match> find_caseless(std::string_view line, std::size_t from) const;
     std::optional<Match> find_caseless_backward(std::string_view line, std::size_t from,
