@@ -84,6 +84,7 @@ private:
     std::optional<Match> look_around_replacements(std::size_t from, SkipOne skip_one,
                                                   const KeepLooking& keep_looking) const;
     TextLine* following_line(TextLine* line);
+
     // Every line but the start line is taken up fresh, and only once.
     void take_up(TextLine* line)
     {
@@ -102,10 +103,10 @@ private:
 
     LineInHand here_;
 
-    // Where the next look begins, in the old text of the line in hand; the cursor, at first.
+    // Where the next look begins, in the line in hand as it stood; the cursor, at first.
     std::optional<std::size_t> resume_;
 
-    // The match found last, in the old text.
+    // The match found last, in the line as it stood.
     Match found_{};
 
     // The start line, as the run left it, for when the circle comes back to it.
