@@ -69,9 +69,9 @@ MatchedGroups BufferScan::find_groups() const
     // Those of the match as it was found: cut short only if it had to be.
     const Regex& regex = *needle_.regex();
     const std::string& text = here_.text();
-    const auto whole = regex.find(text, found_.start);
-    const bool was_cut = !whole || whole->length != found_.length;
-    return regex.find_groups(text, found_.start, was_cut ? here_.untouched.end : std::string::npos);
+    if (const auto whole = regex.find(text, found_.start); whole && whole->length == found_.length)
+        return regex.find_groups(text, found_.start);
+    return regex.match_exactly(text, found_.start, found_.end()).value_or(MatchedGroups{});
 }
 
 void BufferScan::replacing_match(std::size_t length)

@@ -102,6 +102,15 @@ TEST(Replace, AllOfThem)
         {"also where a match ends", "ab\n", R"(End M-R M-R M-B 'b|a\>' Enter X)", "aX\n", 1},
         {"whichever way it goes", "ab\n", R"(End M-R M-R M-B 'b|a\B' Enter X)", "XX\n", 2},
         {"and around the end", "ab\n", R"(Right M-R M-R 'b|a\>' Enter X)", "aX\n", 1},
+
+        // A match cut short by a replacement reads the character that followed the cut.
+        {"no word ends where the text went on", "aaa\n", R"(M-R M-R M-B 'a+\>' Enter Q)", "aaQ\n",
+         1},
+        {"nor around the end", "123 45\n", R"(Right M-R M-R '[0-9]+\>' Enter N)", "1N N\n", 2},
+        {"however it is written", "aaa b\n", R"(Right M-R M-R '[a-z]+\>' Enter X)", "aX X\n", 2},
+        {"and none begins there", "aaab\n", R"(M-R M-R M-B 'a+\B' Enter Q)", "QQQb\n", 3},
+        {"in whichever branch", "aab\n", R"(M-R M-R M-B 'aab|a\B' Enter X)", "XXb\n", 2},
+        {"with its groups", "aaab\n", R"(M-R M-R M-B '(a+)\B' Enter '<\1>')", "<a><a><a>b\n", 3},
     };
     for (const Row& row : rows) {
         std::optional<std::string> status;

@@ -15,15 +15,15 @@ std::size_t char_start_at(std::string_view line, std::size_t place)
 }
 
 // Matches are looked for in the whole line, so that what stands around them is read as it stands.
-// One that runs out of the stretch is cut short at its end, if it still matches there.
+// One that runs out of the stretch is cut short at its end, if it matches just up to there, read
+// with what follows.
 std::optional<Match> fit_into(const Regex& regex, const std::string& line, Match match,
                               Stretch stretch)
 {
     if (match.end() <= stretch.end)
         return match;
-    const auto cut = regex.find(line, match.start, stretch.end);
-    if (cut && cut->start == match.start)
-        return cut;
+    if (regex.match_exactly(line, match.start, stretch.end))
+        return Match{match.start, stretch.end - match.start};
     return std::nullopt;
 }
 

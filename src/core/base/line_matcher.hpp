@@ -14,7 +14,8 @@ namespace vesk {
 
 /// The part of a line in which a match may lie, so that a replace can keep its matches out of the
 /// text that it has put in. An expression still reads what stands around a match in the whole
-/// line; a match that runs out of the stretch is cut short at its end, where it still matches so.
+/// line; a match that runs out of the stretch is cut short at its end, where the expression
+/// matches just up to there, as read with the character that follows.
 struct Stretch {
     std::size_t start = 0, end = std::string::npos;
 };

@@ -1,9 +1,11 @@
 #include "core/base/regex.hpp"
 
+#include "core/base/characters.hpp"
 #include "core/base/formatting.hpp"
 
 #include <algorithm>
 #include <csignal>
+#include <span>
 
 namespace vesk {
 namespace {
@@ -24,15 +26,80 @@ regmatch_t range(std::size_t from, std::size_t to)
     return {static_cast<regoff_t>(from), static_cast<regoff_t>(to)};
 }
 
-// Where the text is cut short, its end is not the end of the line.
-int flags_for(const std::string& text, std::size_t to)
-{
-    return REG_STARTEND | (to < text.size() ? REG_NOTEOL : 0);
-}
-
 Match match_of(regmatch_t offsets, std::size_t origin)
 {
     return {origin + offsets.rm_so, static_cast<std::size_t>(offsets.rm_eo - offsets.rm_so)};
+}
+
+// From the offsets of as many groups as there are, or more.
+MatchedGroups groups_of(const std::string& text, std::span<const regmatch_t> offsets)
+{
+    MatchedGroups groups;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (offsets[i].rm_so < 0)
+            continue;
+        const Match group = match_of(offsets[i], 0);
+        groups[i] = std::string_view{text}.substr(group.start, group.length);
+    }
+    return groups;
+}
+
+// Where a bracket expression that opens at `start` ends: after the ']' that closes it.
+std::size_t find_bracket_end(std::string_view pattern, std::size_t start)
+{
+    std::size_t i = start + 1;
+    if (i < pattern.size() && pattern[i] == '^')
+        ++i;
+    // A ']' that comes first stands for itself.
+    if (i < pattern.size() && pattern[i] == ']')
+        ++i;
+    for (; i < pattern.size() && pattern[i] != ']'; ++i) {
+        // A class, a collating element or an equivalence class, which may hold a ']'.
+        const char kind = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        if (pattern[i] == '[' && (kind == ':' || kind == '.' || kind == '=')) {
+            const std::size_t closing = pattern.find(std::string{kind, ']'}, i + 2);
+            i = closing == std::string_view::npos ? pattern.size() : closing + 1;
+        }
+    }
+    return std::min(i + 1, pattern.size());
+}
+
+// The pattern made the first group of a longer one, which means the same by it: its
+// back-references renumbered, and a ')' that closes nothing, and so stands for itself, escaped.
+std::optional<std::string> as_first_group(std::string_view pattern)
+{
+    std::string enclosed = "(";
+    int depth = 0;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '[') {
+            const std::size_t end = find_bracket_end(pattern, i);
+            enclosed += pattern.substr(i, end - i);
+            i = end - 1;
+        } else if (c == '\\' && i + 1 < pattern.size()) {
+            const char next = pattern[++i];
+            if (next == '9')
+                return std::nullopt;
+            enclosed += c;
+            enclosed += (next >= '1' && next <= '8') ? static_cast<char>(next + 1) : next;
+        } else if (c == ')' && depth == 0) {
+            enclosed += "\\)";
+        } else {
+            depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+            enclosed += c;
+        }
+    }
+    return enclosed + ")";
+}
+
+// Any one byte that is no character. The matcher's '.' takes no such byte, but the same byte in the
+// pattern takes it.
+std::string any_invalid_byte()
+{
+    std::string alternatives = "(";
+    for (int byte = 0x80; byte <= 0xFF; ++byte)
+        alternatives.append(byte > 0x80 ? "|" : "").push_back(static_cast<char>(byte));
+    return alternatives + ")";
 }
 
 } // namespace
@@ -42,7 +109,7 @@ bool regex_is_matching()
     return executing;
 }
 
-Regex::Regex(const std::string& pattern, int flags)
+Regex::Regex(const std::string& pattern, int flags) : pattern_{pattern}, flags_{flags}
 {
     auto compiled = std::make_unique<regex_t>();
     if (const int error = regcomp(compiled.get(), pattern.c_str(), REG_EXTENDED | flags)) {
@@ -65,10 +132,10 @@ bool Regex::matches(const std::string& text) const
     return execute(compiled_.get(), text.c_str(), 0, nullptr, 0) == 0;
 }
 
-std::optional<Match> Regex::find(const std::string& text, std::size_t from, std::size_t to) const
+std::optional<Match> Regex::find(const std::string& text, std::size_t from) const
 {
-    regmatch_t offsets = range(from, std::min(to, text.size()));
-    if (execute(compiled_.get(), text.c_str(), 1, &offsets, flags_for(text, to)) != 0)
+    regmatch_t offsets = range(from, text.size());
+    if (execute(compiled_.get(), text.c_str(), 1, &offsets, REG_STARTEND) != 0)
         return std::nullopt;
     return match_of(offsets, 0);
 }
@@ -82,21 +149,60 @@ std::optional<Match> Regex::find_in_rest(const std::string& text, std::size_t fr
     return match_of(offsets, from);
 }
 
-MatchedGroups Regex::find_groups(const std::string& text, std::size_t from, std::size_t to) const
+MatchedGroups Regex::find_groups(const std::string& text, std::size_t from) const
 {
-    MatchedGroups groups;
-    std::array<regmatch_t, groups.size()> offsets{range(from, std::min(to, text.size()))};
-    const int flags = flags_for(text, to);
-    if (execute(compiled_.get(), text.c_str(), offsets.size(), offsets.data(), flags) != 0)
-        return groups;
+    std::array<regmatch_t, MatchedGroups{}.size()> offsets{range(from, text.size())};
+    if (execute(compiled_.get(), text.c_str(), offsets.size(), offsets.data(), REG_STARTEND) != 0)
+        return {};
+    return groups_of(text, std::span{offsets});
+}
 
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        if (offsets[i].rm_so < 0)
-            continue;
-        const Match group = match_of(offsets[i], 0);
-        groups[i] = std::string_view{text}.substr(group.start, group.length);
-    }
+// The expression is matched as the first group of one that goes on to take the character at `to`,
+// up to the end of that character, so that it must end at `to` and sees what follows.
+std::optional<MatchedGroups> Regex::match_exactly(const std::string& text, std::size_t from,
+                                                  std::size_t to) const
+{
+    const bool at_invalid_byte = !decode_utf8_char(text, to);
+    const regex_t* followed = followed_form(at_invalid_byte);
+    if (!followed)
+        return std::nullopt;
+
+    const std::size_t after = at_invalid_byte ? to + 1 : find_next_char_start(text, to);
+    std::array<regmatch_t, MatchedGroups{}.size() + 1> offsets{range(from, after)};
+    const int flags = REG_STARTEND | (after < text.size() ? REG_NOTEOL : 0);
+    if (execute(followed, text.c_str(), offsets.size(), offsets.data(), flags) != 0)
+        return std::nullopt;
+
+    const auto covers = [](regmatch_t span, std::size_t start, std::size_t end) {
+        return span.rm_so == static_cast<regoff_t>(start) &&
+               span.rm_eo == static_cast<regoff_t>(end);
+    };
+    if (!covers(offsets[0], from, after) || !covers(offsets[1], from, to))
+        return std::nullopt;
+    // Past the expression's own groups lies that of the invalid byte.
+    MatchedGroups groups = groups_of(text, std::span{offsets}.subspan(1));
+    std::fill(groups.begin() + std::min(group_count() + 1, groups.size()), groups.end(), "");
     return groups;
+}
+
+const regex_t* Regex::followed_form(bool by_invalid_byte) const
+{
+    std::optional<Compiled>& form = followed_forms_.at(by_invalid_byte ? 1 : 0);
+    if (!form) {
+        form.emplace();
+        const auto enclosed = as_first_group(pattern_);
+        if (!enclosed)
+            return nullptr;
+        const std::string followed = *enclosed + (by_invalid_byte ? any_invalid_byte() : ".");
+        auto compiled = std::make_unique<regex_t>();
+        if (regcomp(compiled.get(), followed.c_str(), REG_EXTENDED | flags_) != 0)
+            return nullptr;
+        form->reset(compiled.release());
+        // Should the pattern have been read otherwise as a group, its groups would not add up.
+        if ((*form)->re_nsub != group_count() + (by_invalid_byte ? 2 : 1))
+            form->reset();
+    }
+    return form->get();
 }
 
 } // namespace vesk

@@ -37,26 +37,37 @@ public:
 
     bool matches(const std::string& text) const;
 
-    /// The first match at or after `from` that ends by `to`. What stands before `from` counts as
-    /// context; what follows `to` is out of sight, and a `to` short of the end is no end of a line
-    /// to "$".
-    std::optional<Match> find(const std::string& text, std::size_t from,
-                              std::size_t to = std::string::npos) const;
+    /// The first match at or after `from`. What stands before `from` counts as context.
+    std::optional<Match> find(const std::string& text, std::size_t from) const;
 
     /// The same, but blind to the text before `from`, except that "^" does not match there.
     std::optional<Match> find_in_rest(const std::string& text, std::size_t from) const;
 
     /// The groups of the match that find() gives.
-    MatchedGroups find_groups(const std::string& text, std::size_t from,
-                              std::size_t to = std::string::npos) const;
+    MatchedGroups find_groups(const std::string& text, std::size_t from) const;
+
+    /// The groups of a match that covers the text from `from` to `to` exactly, with what stands on
+    /// both sides read as it stands: all before `from`, and the character at `to`, which must be
+    /// there. None where there is no such match, nor where the expression refers back to its ninth
+    /// group, which leaves no way to ask.
+    std::optional<MatchedGroups> match_exactly(const std::string& text, std::size_t from,
+                                               std::size_t to) const;
 
 private:
     struct Release {
         void operator()(regex_t* compiled) const;
     };
+    using Compiled = std::unique_ptr<regex_t, Release>;
 
-    std::unique_ptr<regex_t, Release> compiled_;
+    // The expression followed by one more character, or by one byte that is no character, which
+    // tells where it can end: made when first needed. Null where it cannot be written so.
+    const regex_t* followed_form(bool by_invalid_byte) const;
+
+    std::string pattern_;
+    int flags_;
+    Compiled compiled_;
     std::optional<std::string> complaint_;
+    mutable std::array<std::optional<Compiled>, 2> followed_forms_;
 };
 
 } // namespace vesk

@@ -115,22 +115,22 @@ TEST(LineMatcher, BackwardGivesTheLastMatchThatBeginsByTheStart)
         return match ? Span{{match->start, match->length}} : std::nullopt;
     };
     // The plain way: at every place from the start of the line, a match that begins there and
-    // ends by `end`, or still matches when cut short there.
+    // ends by `end`, or one that runs on and can also end there.
     const auto last_match = [&](const Regex& regex, const std::string& line, std::size_t from,
                                 std::size_t end) {
         Span last;
         for (std::size_t place = 0; place <= from; place = find_next_char_start(line, place)) {
             const auto match = regex.find(line, place);
-            const auto cut = regex.find(line, place, end);
             if (match && match->start == place && match->end() <= end)
                 last = span_of(match);
-            else if (match && match->start == place && cut && cut->start == place)
-                last = span_of(cut);
+            else if (match && match->start == place && regex.match_exactly(line, place, end))
+                last = Span{{place, end - place}};
         }
         return last;
     };
     const Utf8Locale utf8;
-    const char* const patterns[] = {"a+", "b", "ab|ba", "x*", "^a", "\\<a", "a$", "(a|é)b?é"};
+    const char* const patterns[] = {"a+",   "b",  "ab|ba",    "x*",    "^a",
+                                    "\\<a", "a$", "(a|é)b?é", "a+\\>", "a\\B"};
     const std::string lines[] = {"aaaaaaaaaa", "abaabaaab", "bbbbbbbbbbbba", "é aébéaé ab"};
     OptionSet options;
     options.set(FLAG_REGEXP);
@@ -143,6 +143,46 @@ TEST(LineMatcher, BackwardGivesTheLastMatchThatBeginsByTheStart)
                     EXPECT_EQ(span_of(needle.find_match_in_line(line, from, {0, end})),
                               last_match(*needle.regex(), line, from, end))
                         << pattern << " in " << line << " from " << from << " to " << end;
+    }
+}
+
+TEST(LineMatcher, AMatchCutShortReadsWhatFollowedTheCut)
+{
+    struct Row {
+        const char* pattern;
+        std::string line;
+        std::size_t from, to;
+
+        // The whole match and the first group, or nothing.
+        std::optional<std::pair<std::string, std::string>> groups;
+    };
+    using Groups = std::pair<std::string, std::string>;
+    const Utf8Locale utf8;
+    const Row rows[] = {
+        {"a+\\>", "aaa", 1, 2, {}},
+        {"a+\\>", "aa-", 0, 2, Groups{"aa", ""}},
+        {"a\\B", "aab", 0, 1, Groups{"a", ""}},
+        {"a\\b", "aab", 0, 1, {}},
+        {"-\\<", "-a", 0, 1, Groups{"-", ""}},
+        {"é\\B", "ééb", 0, 2, Groups{"é", ""}},
+        {"a\\B", "a\xFF", 0, 1, Groups{"a", ""}},
+        {"a\\>", "a\xFF", 0, 1, {}},
+        {"x*", "ab", 1, 1, Groups{"", ""}},
+        {"a$", "ab", 0, 1, {}},
+        {"^a", "aa", 1, 2, {}},
+        {"(a)\\1", "aab", 0, 2, Groups{"aa", "a"}},
+        {"(a|b)+", "abab", 1, 3, Groups{"ba", "a"}},
+        {"a)", "a)b", 0, 2, Groups{"a)", ""}},
+        {"[(]a)", "(a)x", 0, 3, Groups{"(a)", ""}},
+        {"[]a)]+", "a)]b", 0, 2, Groups{"a)", ""}},
+        {"(a)(a)(a)(a)(a)(a)(a)(a)(a)\\9", std::string(12, 'a'), 0, 10, {}},
+    };
+    for (const Row& row : rows) {
+        const Regex regex{row.pattern, 0};
+        std::optional<Groups> found;
+        if (const auto groups = regex.match_exactly(row.line, row.from, row.to))
+            found = Groups{(*groups)[0], (*groups)[1]};
+        EXPECT_EQ(found, row.groups) << row.pattern << " in " << row.line;
     }
 }
 
