@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cinttypes>
+#include <tuple>
+#include <utility>
 
 namespace vesk {
 namespace {
@@ -131,6 +133,22 @@ void paint_edge_marks(const Row& row)
         draw_right_edge_mark(row);
 }
 
+// The columns that an empty match at `at` lights up: those of the character that stands there, or,
+// for a mark that takes no column of its own, of the character that it is drawn with. None at the
+// line's end.
+std::pair<std::size_t, std::size_t> find_cell_of(const std::string& text, TextPoint at)
+{
+    if (at.index < text.size() && is_zero_columns_wide(text, at.index)) {
+        while (at.index > 0 && is_zero_columns_wide(text, at.index))
+            at.index = find_prev_char_start(text, at.index);
+        at.column = find_column_at_index(text, at.index);
+    }
+    TextPoint end = at;
+    while (end.index < text.size() && end.column == at.column)
+        end = advance_column(text, end);
+    return {at.column, end.column};
+}
+
 void highlight_found_text(const Row& row)
 {
     const auto& spotlight = current_buffer->spotlight;
@@ -139,15 +157,14 @@ void highlight_found_text(const Row& row)
 
     // An empty match lights up the character that stands at it, or a blank at the line's end.
     const std::string& text = row.line->text;
-    const std::size_t byte = current_buffer->cursor_byte;
-    const bool is_empty = spotlight->end_column == spotlight->start_column;
-    const bool is_blank = is_empty && byte == text.size();
-    std::size_t end = spotlight->end_column;
+    auto [start, end] = std::pair{spotlight->start_column, spotlight->end_column};
+    const bool is_empty = start == end;
+    if (is_empty)
+        std::tie(start, end) = find_cell_of(text, {current_buffer->cursor_byte, start});
+    const bool is_blank = start == end;
     if (is_blank)
         end += 1;
-    else if (is_empty)
-        end = advance_column(text, {byte, spotlight->start_column}).column;
-    const std::size_t from = std::max(spotlight->start_column, row.from_column);
+    const std::size_t from = std::max(start, row.from_column);
     const std::size_t to = std::min(end, row.to_column);
     if (from >= to)
         return;

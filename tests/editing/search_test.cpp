@@ -109,6 +109,35 @@ TEST(Search, AnEmptyMatchLightsUpTheCharacterThatStandsThere)
     EXPECT_EQ(editor.screen().highlighted(1), " ");
 }
 
+TEST(Search, AnEmptyMatchOnACombiningMarkLightsUpTheCharacterItBelongsTo)
+{
+    const auto lights = [](std::string cells) {
+        return [cells](Editor& editor) { EXPECT_EQ(editor.screen().highlighted(1), cells); };
+    };
+    // The cursor goes to the 'e', and the search to the mark after it.
+    const auto keys = [](int column) {
+        return "M-G '1," + std::to_string(column) + "' Enter ^W M-R 'x*' Enter";
+    };
+    run_cases({
+        {.name = "in the middle of a row",
+         .text = "ae\u0301b\n",
+         .keys = keys(2),
+         .check = lights("e\u0301")},
+        {.name = "at the end of a wrapped row",
+         .args = {"-S"},
+         .text = std::string(9, 'x') + "e\u0301b\n",
+         .size = {12, 10},
+         .keys = keys(10),
+         // The terminal under test puts a mark that follows the last column into the row below.
+         .check = lights("e")},
+        {.name = "in a row scrolled sideways, after the edge mark",
+         .text = std::string(30, 'x') + "e\u0301b\n",
+         .size = {12, 20},
+         .keys = keys(31),
+         .check = lights("<e\u0301")},
+    });
+}
+
 TEST(Search, BackwardInOneLongLineIsAsQuickAsForward)
 {
     // Every match runs to the end of the line: trying them all from its start took minutes.
