@@ -27,9 +27,33 @@ BufferScan::BufferScan(const Needle& needle, MatchMode mode)
 
 std::optional<std::size_t> BufferScan::seek_match(SkipOne skip_one)
 {
-    OpenBuffer& buffer = *current_buffer;
-    std::time_t last_glance = std::time(nullptr);
     feedback_ = 0;
+    const std::optional<Match> match = find_next_match(skip_one);
+
+    // A Cancel typed during the last look belongs to this search too, not to what comes after it.
+    // A replace that goes on from a match looks for one itself, when it asks or once a second.
+    const bool ends_here = !match || mode_ == MATCH_FOR_SEARCH;
+    if (ends_here && !cancelled_ && take_cancel_request()) {
+        cancelled_ = true;
+        show_plain_message("Cancelled");
+    }
+    if (!match || cancelled_)
+        return std::nullopt;
+
+    OpenBuffer& buffer = *current_buffer;
+    found_ = *match;
+    resume_ = match->start;
+    buffer.set_cursor({here_.line, match->start + here_.moved});
+    if (mode_ == MATCH_FOR_SEARCH && (!buffer.has_mark() || buffer.mark_from_shift))
+        spotlight_match(match->length);
+    if (feedback_ > 0)
+        erase_status_message();
+    return match->length;
+}
+
+std::optional<Match> BufferScan::find_next_match(SkipOne skip_one)
+{
+    std::time_t last_glance = std::time(nullptr);
     const auto go_on = [&] {
         exit_if_terminated();
         const std::time_t now = std::time(nullptr);
@@ -39,8 +63,8 @@ std::optional<std::size_t> BufferScan::seek_match(SkipOne skip_one)
 
     exit_if_terminated();
     if (!resume_) {
-        take_up(buffer.cursor_line);
-        resume_ = buffer.cursor_byte;
+        take_up(current_buffer->cursor_line);
+        resume_ = current_buffer->cursor_byte;
     }
     std::optional<Match> match = look_from(*resume_, skip_one, keep_looking);
     while (!match || is_empty_final_line(here_.line)) {
@@ -50,18 +74,9 @@ std::optional<std::size_t> BufferScan::seek_match(SkipOne skip_one)
         take_up(line);
         match = look_from(needle_.backwards() ? std::string::npos : 0, SkipOne::no, keep_looking);
     }
-    const std::size_t byte = match->start + here_.moved;
-    if (search_wrapped_ && lies_beyond_start(byte))
+    if (search_wrapped_ && lies_beyond_start(match->start + here_.moved))
         return std::nullopt;
-
-    found_ = *match;
-    resume_ = match->start;
-    buffer.set_cursor({here_.line, byte});
-    if (mode_ == MATCH_FOR_SEARCH && (!buffer.has_mark() || buffer.mark_from_shift))
-        spotlight_match(match->length);
-    if (feedback_ > 0)
-        erase_status_message();
-    return match->length;
+    return match;
 }
 
 MatchedGroups BufferScan::find_groups() const

@@ -23,8 +23,9 @@ public:
     BufferScan(const Needle& needle, MatchMode mode);
 
     /// Puts the cursor on the next match and tells its length. Without a match, or when the user
-    /// has cancelled a long search, the cursor stays. The first look starts at the cursor; each
-    /// later one where the last match began, or after it once it has been replaced.
+    /// has cancelled the search at any time while it ran, the cursor stays. The first look starts
+    /// at the cursor; each later one where the last match began, or after it once it has been
+    /// replaced.
     std::optional<std::size_t> seek_match(SkipOne skip_one);
 
     bool was_cancelled() const { return cancelled_; }
@@ -78,6 +79,9 @@ private:
             first_replaced.reset();
         }
     };
+
+    // In the line in hand, as it stood.
+    std::optional<Match> find_next_match(SkipOne skip_one);
 
     std::optional<Match> look_from(std::size_t from, SkipOne skip_one,
                                    const KeepLooking& keep_looking) const;

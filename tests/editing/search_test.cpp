@@ -138,6 +138,17 @@ TEST(Search, AnEmptyMatchOnACombiningMarkLightsUpTheCharacterItBelongsTo)
     });
 }
 
+TEST(Search, ACancelTypedDuringItsLastLookEndsIt)
+{
+    // The one look into this line takes about a second, and no other follows it.
+    Editor editor{{.text = std::string(10'000, 'a') + "\n"}};
+    editor.press("End ^W M-R 'a.*q'");
+    editor.send("Enter");
+    ASSERT_TRUE(editor.wait_for_text("Search Wrapped"));
+    editor.press("^C");
+    EXPECT_EQ(editor.status(), "Cancelled");
+}
+
 TEST(Search, BackwardInOneLongLineIsAsQuickAsForward)
 {
     // Every match runs to the end of the line: trying them all from its start took minutes.
