@@ -122,11 +122,12 @@ std::string tab_text_at_column(std::size_t column)
 
 void cmd_indent()
 {
+    const std::string unit = tab_text_at_column(0);
     const LineRange lines = current_buffer->get_affected_lines();
-    if (!any_line(lines, [](std::string_view text) { return !text.empty(); }))
+    if (unit.empty() || !any_line(lines, [](std::string_view text) { return !text.empty(); }))
         return;
 
-    edit_lines(lines, UNDO_INDENT, [unit = tab_text_at_column(0)](TextLine* line) {
+    edit_lines(lines, UNDO_INDENT, [&unit](TextLine* line) {
         if (!line->text.empty())
             insert_at(start_of(line), unit);
     });
@@ -159,7 +160,11 @@ void cmd_comment()
         return;
     }
 
+    // Marks of no length would leave every line as it is.
     const CommentMarks marks = split_comment_marks(comment_marks);
+    if (marks.prefix.empty() && marks.postfix.empty())
+        return;
+
     const auto has_text = [](std::string_view text) { return !is_blank_or_cr_only(text); };
     const auto is_bare = [&](std::string_view text) {
         return has_text(text) && !marks.enclose(text);

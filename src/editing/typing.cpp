@@ -13,6 +13,10 @@ namespace vesk {
 
 void insert_text_at_cursor(std::string bytes)
 {
+    // No edit, which must not take away what could be redone.
+    if (bytes.empty())
+        return;
+
     OpenBuffer& buffer = *current_buffer;
     const std::size_t old_extra_rows = count_extra_rows(buffer.cursor_line);
 

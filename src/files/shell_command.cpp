@@ -60,6 +60,13 @@ void replace_by_output(Region region, DecodedText output)
     const bool was_marked = buffer.has_mark();
     const LineNumber cursor_line = buffer.cursor_line->number;
 
+    // Nothing taken and nothing given is no edit, which must not take away what could be redone.
+    if (region.empty() && output.lines.whole().empty()) {
+        buffer.drop_mark();
+        insert_read_text(std::move(output));
+        return;
+    }
+
     begin_composite_edit(description);
     buffer.drop_mark();
     cut_away(region, UNDO_CUT);

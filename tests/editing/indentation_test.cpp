@@ -8,6 +8,12 @@ std::string syntax_with(const std::string& command)
     return "syntax text \"\\.txt$\"\ncolor red \"never\"\n" + command + "\n";
 }
 
+// After an action that changed nothing, the typing that was undone before it is still there.
+void redo(Editor& editor)
+{
+    editor.press("M-E");
+}
+
 TEST(Indentation, TabInsertsOneUnit)
 {
     run_cases({
@@ -23,6 +29,13 @@ TEST(Indentation, TabInsertsOneUnit)
          .text = "a\nb\n",
          .keys = "Tab Down M-}*2 M-{",
          .saved = "--a\n--b\n"},
+        {.name = "an empty one is no edit, with a mark or without",
+         .config = syntax_with("tabgives \"\""),
+         .text = "a\nb\n",
+         .keys = "x M-U Tab M-} M-A Down Tab M-}",
+         .saved = "xa\nb\n",
+         .hides = {"Modified"},
+         .check = redo},
     });
 }
 
@@ -119,6 +132,13 @@ TEST(Comment, AddsOrRemovesTheMarks)
          .text = "a",
          .keys = "M-3",
          .saved = "#a"},
+        {.name = "marks of no length are no edit",
+         .config = syntax_with("comment \"|\""),
+         .text = "a\n",
+         .keys = "x M-U M-3 M-A Down M-3",
+         .saved = "xa\n",
+         .hides = {"Modified"},
+         .check = redo},
         {.name = "a syntax without comments",
          .config = syntax_with("comment \"\""),
          .text = "a\n",
