@@ -52,7 +52,8 @@ made_elsewhere() {
 }
 
 # build DIRECTORY [CMAKE-OPTION...]: configures and builds, in a directory at the top, which is
-# made afresh if it was made elsewhere.
+# made afresh if it was made elsewhere. CMake is started from the top, since it takes its paths
+# from the working directory as the shell names it, which may be through a link.
 build() {
     directory=$root/$1
     shift
@@ -60,6 +61,17 @@ build() {
         echo "Building $directory afresh, since it was made for another place" >&2
         rm -rf "$directory"
     fi
-    cmake -S "$root" -B "$directory" --log-level=WARNING -DCMAKE_RULE_MESSAGES=OFF "$@" &&
-        cmake --build "$directory" --parallel "$jobs"
+    (
+        cd "$root" &&
+            cmake -S "$root" -B "$directory" --log-level=WARNING -DCMAKE_RULE_MESSAGES=OFF "$@" &&
+            cmake --build "$directory" --parallel "$jobs"
+    )
+}
+
+# build_for_tests KIND: the "release" or the "sanitize" build, with the tests.
+build_for_tests() {
+    need libgtest-dev libvterm-dev
+    sanitize=OFF
+    [ "$1" = release ] || sanitize=ON
+    build "build-$1" -DVESK_TESTS=ON -DVESK_SANITIZE=$sanitize -DCMAKE_CXX_FLAGS=-Werror
 }
