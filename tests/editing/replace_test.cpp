@@ -167,6 +167,16 @@ TEST(Replace, BackwardInOneLongLineIsAsQuickAsForward)
               .status = "Replaced 5000 occurrences"});
 }
 
+TEST(Replace, AMatchCutShortInOneLongWordIsJudgedInGoodTime)
+{
+    // Each of the matches before the replaced one runs into it, and none can end there; trying
+    // them one by one took minutes.
+    run_case({.name = "backward",
+              .text = std::string(3'000, 'a') + "\n",
+              .keys = R"(M-R M-R M-B 'a+\>' Enter Q Enter a)",
+              .status = "Replaced 1 occurrence"});
+}
+
 TEST(Replace, AllOfThemCanBeCancelled)
 {
     // An empty match at every byte of a long line, each replacement moving the rest of it.

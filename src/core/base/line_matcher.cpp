@@ -15,28 +15,38 @@ std::size_t char_start_at(std::string_view line, std::size_t place)
 }
 
 // Matches are looked for in the whole line, so that what stands around them is read as it stands.
-// One that runs out of the stretch is cut short at its end, if it matches just up to there, read
-// with what follows.
-std::optional<Match> fit_into(const Regex& regex, const std::string& line, Match match,
+// The one that begins at `start` is taken if it lies within the stretch, and if it runs out of it,
+// cut short at its end where it can also end there, read with what follows.
+std::optional<Match> fit_into(const Regex& regex, const std::string& line, std::size_t start,
                               Stretch stretch)
 {
-    if (match.end() <= stretch.end)
-        return match;
-    if (regex.match_exactly(line, match.start, stretch.end))
-        return Match{match.start, stretch.end - match.start};
+    const auto whole = regex.find(line, start);
+    if (whole && whole->end() <= stretch.end)
+        return whole;
+    if (regex.match_exactly(line, start, stretch.end))
+        return Match{start, stretch.end - start};
     return std::nullopt;
 }
 
+// Past one that runs out of the stretch, a match that can be taken also ends within it, so only
+// those are tried, and not every place where a match begins.
 std::optional<Match> find_regex_forward(const Regex& regex, const std::string& line,
-                                        std::size_t from, Stretch stretch)
+                                        std::size_t from, Stretch stretch,
+                                        const KeepLooking& keep_looking)
 {
-    for (;; from = find_next_char_start(line, from)) {
-        const auto match = regex.find(line, from);
-        if (!match || match->start > stretch.end)
+    const auto match = regex.find(line, from);
+    if (!match || match->start > stretch.end)
+        return std::nullopt;
+    if (match->end() <= stretch.end)
+        return match;
+
+    for (std::size_t place = match->start;;) {
+        const auto ending_within = regex.find_ending_by(line, place, stretch.end);
+        if (!ending_within || (keep_looking && !keep_looking()))
             return std::nullopt;
-        if (const auto fitting = fit_into(regex, line, *match, stretch))
+        if (const auto fitting = fit_into(regex, line, ending_within->start, stretch))
             return fitting;
-        from = match->start;
+        place = find_next_char_start(line, ending_within->start);
     }
 }
 
@@ -44,12 +54,11 @@ std::optional<Match> find_regex_forward(const Regex& regex, const std::string& l
 // so the last one that begins by `from` is found by a few tries just before `from`, going back
 // further each time, and then by halving what is left. A line of matches takes two looks. A first
 // look from the lowest start tells at once whether there is any match at all.
-std::optional<Match> find_last_regex_match(const Regex& regex, const std::string& line,
-                                           std::size_t from, std::size_t lowest_start,
-                                           bool look_from_lowest_first,
-                                           const KeepLooking& keep_looking)
+template <typename FirstFrom>
+std::optional<Match> find_last_match(const std::string& line, FirstFrom first_from,
+                                     std::size_t from, std::size_t lowest_start,
+                                     bool look_from_lowest_first, const KeepLooking& keep_looking)
 {
-    const auto first_from = [&](std::size_t place) { return regex.find(line, place); };
     std::optional<Match> found;
     if (look_from_lowest_first) {
         found = first_from(lowest_start);
@@ -78,7 +87,7 @@ std::optional<Match> find_last_regex_match(const Regex& regex, const std::string
     }
 }
 
-// A match that does not fit into the stretch gives way to the one before it.
+// Before one that runs out of the stretch, too, only the matches that end within it are tried.
 std::optional<Match> find_regex_backward(const Regex& regex, const std::string& line,
                                          std::size_t from, Stretch stretch,
                                          const KeepLooking& keep_looking)
@@ -86,16 +95,26 @@ std::optional<Match> find_regex_backward(const Regex& regex, const std::string& 
     // Where the stretch ends at a replacement, the match that was replaced there comes next after
     // `from`, which makes every try cheap, while the first match of the stretch may lie far back.
     const bool look_from_start_first = stretch.end >= line.size();
-    for (;;) {
-        const auto last = find_last_regex_match(regex, line, from, stretch.start,
-                                                look_from_start_first, keep_looking);
-        if (!last)
+    const auto last = find_last_match(
+        line, [&](std::size_t place) { return regex.find(line, place); }, from, stretch.start,
+        look_from_start_first, keep_looking);
+    if (!last || last->end() <= stretch.end)
+        return last;
+
+    // Those lie near the one that runs out more often than near the start of the stretch.
+    const auto ending_within = [&](std::size_t place) {
+        return regex.find_ending_by(line, place, stretch.end);
+    };
+    for (std::size_t bound = last->start;;) {
+        const auto candidate =
+            find_last_match(line, ending_within, bound, stretch.start, false, keep_looking);
+        if (!candidate)
             return std::nullopt;
-        if (const auto fitting = fit_into(regex, line, *last, stretch))
+        if (const auto fitting = fit_into(regex, line, candidate->start, stretch))
             return fitting;
-        if (last->start == stretch.start)
+        if (candidate->start == stretch.start)
             return std::nullopt;
-        from = find_prev_char_start(line, last->start);
+        bound = find_prev_char_start(line, candidate->start);
     }
 }
 
@@ -145,7 +164,7 @@ std::optional<Match> Needle::find_regex(const std::string& line, std::size_t fro
                                         const KeepLooking& keep_looking) const
 {
     return backwards_ ? find_regex_backward(*regex_, line, from, stretch, keep_looking)
-                      : find_regex_forward(*regex_, line, from, stretch);
+                      : find_regex_forward(*regex_, line, from, stretch, keep_looking);
 }
 
 std::optional<Match> Needle::find_exact(std::string_view line, std::size_t from,

@@ -92,13 +92,13 @@ std::optional<std::string> as_first_group(std::string_view pattern)
     return enclosed + ")";
 }
 
-// Any one byte that is no character. The matcher's '.' takes no such byte, but the same byte in the
-// pattern takes it.
-std::string any_invalid_byte()
+// Any one character, or one byte that is no character: the matcher's '.' takes no such byte, but
+// the same byte in the pattern takes it.
+std::string any_character_or_byte()
 {
-    std::string alternatives = "(";
+    std::string alternatives = "(.";
     for (int byte = 0x80; byte <= 0xFF; ++byte)
-        alternatives.append(byte > 0x80 ? "|" : "").push_back(static_cast<char>(byte));
+        alternatives.append("|").push_back(static_cast<char>(byte));
     return alternatives + ")";
 }
 
@@ -157,49 +157,65 @@ MatchedGroups Regex::find_groups(const std::string& text, std::size_t from) cons
     return groups_of(text, std::span{offsets});
 }
 
-// The expression is matched as the first group of one that goes on to take the character at `to`,
-// up to the end of that character, so that it must end at `to` and sees what follows.
-std::optional<MatchedGroups> Regex::match_exactly(const std::string& text, std::size_t from,
-                                                  std::size_t to) const
+// The expression is matched as the first group of one that goes on to take one more character, or
+// one byte that is no character, so that it sees what follows it.
+std::optional<Regex::FollowedOffsets> Regex::find_followed(const std::string& text,
+                                                           std::size_t from, std::size_t to) const
 {
-    const bool at_invalid_byte = !decode_utf8_char(text, to);
-    const regex_t* followed = followed_form(at_invalid_byte);
+    const std::size_t after = find_next_char_start(text, to);
+    const bool by_any_byte = !is_valid_text(std::string_view{text}.substr(from, after - from));
+    const regex_t* followed = followed_form(by_any_byte);
     if (!followed)
         return std::nullopt;
 
-    const std::size_t after = at_invalid_byte ? to + 1 : find_next_char_start(text, to);
-    std::array<regmatch_t, MatchedGroups{}.size() + 1> offsets{range(from, after)};
+    FollowedOffsets offsets{range(from, after)};
     const int flags = REG_STARTEND | (after < text.size() ? REG_NOTEOL : 0);
     if (execute(followed, text.c_str(), offsets.size(), offsets.data(), flags) != 0)
         return std::nullopt;
+    return offsets;
+}
 
-    const auto covers = [](regmatch_t span, std::size_t start, std::size_t end) {
-        return span.rm_so == static_cast<regoff_t>(start) &&
-               span.rm_eo == static_cast<regoff_t>(end);
-    };
-    if (!covers(offsets[0], from, after) || !covers(offsets[1], from, to))
+std::optional<Match> Regex::find_ending_by(const std::string& text, std::size_t from,
+                                           std::size_t to) const
+{
+    const auto offsets = find_followed(text, from, to);
+    if (!offsets)
         return std::nullopt;
-    // Past the expression's own groups lies that of the invalid byte.
-    MatchedGroups groups = groups_of(text, std::span{offsets}.subspan(1));
+    return match_of((*offsets)[1], 0);
+}
+
+std::optional<MatchedGroups> Regex::match_exactly(const std::string& text, std::size_t from,
+                                                  std::size_t to) const
+{
+    const auto offsets = find_followed(text, from, to);
+    if (!offsets)
+        return std::nullopt;
+    const Match whole = match_of((*offsets)[0], 0);
+    const Match own = match_of((*offsets)[1], 0);
+    if (own.start != from || own.end() != to || whole.end() != find_next_char_start(text, to))
+        return std::nullopt;
+
+    // Past the expression's own groups lies that of what follows it.
+    MatchedGroups groups = groups_of(text, std::span{*offsets}.subspan(1));
     std::fill(groups.begin() + std::min(group_count() + 1, groups.size()), groups.end(), "");
     return groups;
 }
 
-const regex_t* Regex::followed_form(bool by_invalid_byte) const
+const regex_t* Regex::followed_form(bool by_any_byte) const
 {
-    std::optional<Compiled>& form = followed_forms_.at(by_invalid_byte ? 1 : 0);
+    std::optional<Compiled>& form = followed_forms_.at(by_any_byte ? 1 : 0);
     if (!form) {
         form.emplace();
         const auto enclosed = as_first_group(pattern_);
         if (!enclosed)
             return nullptr;
-        const std::string followed = *enclosed + (by_invalid_byte ? any_invalid_byte() : ".");
+        const std::string followed = *enclosed + (by_any_byte ? any_character_or_byte() : "(.)");
         auto compiled = std::make_unique<regex_t>();
         if (regcomp(compiled.get(), followed.c_str(), REG_EXTENDED | flags_) != 0)
             return nullptr;
         form->reset(compiled.release());
         // Should the pattern have been read otherwise as a group, its groups would not add up.
-        if ((*form)->re_nsub != group_count() + (by_invalid_byte ? 2 : 1))
+        if ((*form)->re_nsub != group_count() + 2)
             form->reset();
     }
     return form->get();

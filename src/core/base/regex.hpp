@@ -46,10 +46,16 @@ public:
     /// The groups of the match that find() gives.
     MatchedGroups find_groups(const std::string& text, std::size_t from) const;
 
-    /// The groups of a match that covers the text from `from` to `to` exactly, with what stands on
-    /// both sides read as it stands: all before `from`, and the character at `to`, which must be
-    /// there. None where there is no such match, nor where the expression refers back to its ninth
-    /// group, which leaves no way to ask.
+    /// The next two read what follows a match as well: the character after it, which lies at
+    /// `to` at the latest and must be there. They find nothing where the expression refers back
+    /// to its ninth group, which leaves no way to ask.
+
+    /// The first match at or after `from` that ends by `to`. It need not be the longest that
+    /// begins there.
+    std::optional<Match> find_ending_by(const std::string& text, std::size_t from,
+                                        std::size_t to) const;
+
+    /// The groups of a match that covers the text from `from` to `to` exactly.
     std::optional<MatchedGroups> match_exactly(const std::string& text, std::size_t from,
                                                std::size_t to) const;
 
@@ -59,14 +65,23 @@ private:
     };
     using Compiled = std::unique_ptr<regex_t, Release>;
 
-    // The expression followed by one more character, or by one byte that is no character, which
-    // tells where it can end: made when first needed. Null where it cannot be written so.
-    const regex_t* followed_form(bool by_invalid_byte) const;
+    using FollowedOffsets = std::array<regmatch_t, MatchedGroups{}.size() + 1>;
+
+    // The first match at or after `from` of the expression followed by one more character or
+    // byte, in the text up to the end of the one at `to`: the whole, then the expression's own
+    // groups.
+    std::optional<FollowedOffsets> find_followed(const std::string& text, std::size_t from,
+                                                 std::size_t to) const;
+
+    // A byte that is no character takes a form that is slower to match, and is made only for a
+    // text that holds one.
+    const regex_t* followed_form(bool by_any_byte) const;
 
     std::string pattern_;
     int flags_;
     Compiled compiled_;
     std::optional<std::string> complaint_;
+    // Made when first needed; null where they cannot be made.
     mutable std::array<std::optional<Compiled>, 2> followed_forms_;
 };
 

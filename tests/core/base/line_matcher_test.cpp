@@ -108,42 +108,73 @@ TEST(LineMatcher, MatchesStayWithinTheirStretch)
                                           {"a\\B", "ab", 0, "[a]b", {0, 1}}});
 }
 
-TEST(LineMatcher, BackwardGivesTheLastMatchThatBeginsByTheStart)
+using Span = std::optional<std::pair<std::size_t, std::size_t>>;
+
+Span span_of(std::optional<Match> match)
 {
-    using Span = std::optional<std::pair<std::size_t, std::size_t>>;
-    const auto span_of = [](std::optional<Match> match) -> Span {
-        return match ? Span{{match->start, match->length}} : std::nullopt;
-    };
-    // The plain way: at every place from the start of the line, a match that begins there and
-    // ends by `end`, or one that runs on and can also end there.
-    const auto last_match = [&](const Regex& regex, const std::string& line, std::size_t from,
-                                std::size_t end) {
-        Span last;
-        for (std::size_t place = 0; place <= from; place = find_next_char_start(line, place)) {
-            const auto match = regex.find(line, place);
-            if (match && match->start == place && match->end() <= end)
-                last = span_of(match);
-            else if (match && match->start == place && regex.match_exactly(line, place, end))
-                last = Span{{place, end - place}};
-        }
-        return last;
-    };
+    return match ? Span{{match->start, match->length}} : std::nullopt;
+}
+
+// The plain way: the match that begins at `place` and ends by `end`, or that runs on and can also
+// end there.
+Span match_at(const Regex& regex, const std::string& line, std::size_t place, std::size_t end)
+{
+    const auto match = regex.find(line, place);
+    if (!match || match->start != place)
+        return std::nullopt;
+    if (match->end() <= end)
+        return span_of(match);
+    if (regex.match_exactly(line, place, end))
+        return Span{{place, end - place}};
+    return std::nullopt;
+}
+
+// Every pattern in every line, from every place and with every end of the stretch.
+template <typename Check>
+void for_each_search(bool backwards, Check check)
+{
     const Utf8Locale utf8;
     const char* const patterns[] = {"a+",   "b",  "ab|ba",    "x*",    "^a",
                                     "\\<a", "a$", "(a|é)b?é", "a+\\>", "a\\B"};
     const std::string lines[] = {"aaaaaaaaaa", "abaabaaab", "bbbbbbbbbbbba", "é aébéaé ab"};
     OptionSet options;
     options.set(FLAG_REGEXP);
-    options.set(FLAG_BACKWARDS);
+    if (backwards)
+        options.set(FLAG_BACKWARDS);
     for (const char* pattern : patterns) {
         const Needle needle{pattern, options};
         for (const std::string& line : lines)
             for (std::size_t end = 0; end <= line.size(); end = find_next_char_start(line, end))
-                for (std::size_t from = 0; from <= end; from = find_next_char_start(line, from))
-                    EXPECT_EQ(span_of(needle.find_match_in_line(line, from, {0, end})),
-                              last_match(*needle.regex(), line, from, end))
-                        << pattern << " in " << line << " from " << from << " to " << end;
+                for (std::size_t from = 0; from <= end; from = find_next_char_start(line, from)) {
+                    SCOPED_TRACE(std::string{pattern} + " in " + line + " from " +
+                                 std::to_string(from) + " to " + std::to_string(end));
+                    check(needle, line, from, end);
+                }
     }
+}
+
+TEST(LineMatcher, BackwardGivesTheLastMatchThatBeginsByTheStart)
+{
+    for_each_search(
+        true, [](const Needle& needle, const std::string& line, std::size_t from, std::size_t end) {
+            Span last;
+            for (std::size_t place = 0; place <= from; place = find_next_char_start(line, place))
+                if (const Span here = match_at(*needle.regex(), line, place, end))
+                    last = here;
+            EXPECT_EQ(span_of(needle.find_match_in_line(line, from, {0, end})), last);
+        });
+}
+
+TEST(LineMatcher, ForwardGivesTheFirstMatchThatBeginsFromTheStart)
+{
+    for_each_search(false, [](const Needle& needle, const std::string& line, std::size_t from,
+                              std::size_t end) {
+        Span first;
+        for (std::size_t place = from; place <= end && !first;
+             place = find_next_char_start(line, place))
+            first = match_at(*needle.regex(), line, place, end);
+        EXPECT_EQ(span_of(needle.find_match_in_line(line, from, {0, end})), first);
+    });
 }
 
 TEST(LineMatcher, AMatchCutShortReadsWhatFollowedTheCut)
