@@ -32,12 +32,8 @@ std::optional<std::size_t> BufferScan::seek_match(SkipOne skip_one)
 
     // A Cancel typed during the last look belongs to this search too, not to what comes after it.
     // A replace that goes on from a match looks for one itself, when it asks or once a second.
-    const bool ends_here = !match || mode_ == MATCH_FOR_SEARCH;
-    if (ends_here && !cancelled_ && take_cancel_request()) {
-        cancelled_ = true;
-        show_plain_message("Cancelled");
-    }
-    if (!match || cancelled_)
+    const bool search_ends = !match || mode_ == MATCH_FOR_SEARCH;
+    if ((search_ends && take_cancel()) || !match)
         return std::nullopt;
 
     OpenBuffer& buffer = *current_buffer;
@@ -192,12 +188,20 @@ bool BufferScan::glance_at_keyboard()
     if (!in_help_viewer() && reinit_screen_after_resize())
         feedback_ = 0;
 
-    cancelled_ = take_cancel_request();
-    if (cancelled_)
-        show_plain_message("Cancelled");
-    else if (++feedback_ > 0)
+    if (take_cancel())
+        return false;
+    if (++feedback_ > 0)
         show_plain_message("Searching...");
-    return !cancelled_;
+    return true;
+}
+
+bool BufferScan::take_cancel()
+{
+    if (!cancelled_ && take_cancel_request()) {
+        cancelled_ = true;
+        show_plain_message("Cancelled");
+    }
+    return cancelled_;
 }
 
 void spotlight_match(std::size_t length)

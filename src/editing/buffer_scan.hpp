@@ -23,15 +23,19 @@ public:
     BufferScan(const Needle& needle, MatchMode mode);
 
     /// Puts the cursor on the next match and tells its length. Without a match, or when the user
-    /// has cancelled the search at any time while it ran, the cursor stays. The first look starts
-    /// at the cursor; each later one where the last match began, or after it once it has been
-    /// replaced.
+    /// has cancelled the search, the cursor stays. A Cancel typed during the last look cancels
+    /// it too, unless a replace is to go on from its match: that one is left for take_cancel().
+    /// The first look starts at the cursor; each later one where the last match began, or after
+    /// it once it has been replaced.
     std::optional<std::size_t> seek_match(SkipOne skip_one);
 
     bool was_cancelled() const { return cancelled_; }
 
     /// Looks for a Cancel typed meanwhile, and tells whether to go on.
     bool glance_at_keyboard();
+
+    /// Looks for a Cancel typed meanwhile, and tells whether the scan has been cancelled.
+    bool take_cancel();
 
     /// The groups of the match that seek_match() has just found.
     MatchedGroups find_groups() const;

@@ -102,9 +102,12 @@ private:
             const Region marked = marked_region();
             if (needle_.backwards() && match.top >= marked.top && match.bottom > marked.bottom)
                 continue;
-            if (match.top < marked.top || match.bottom > marked.bottom)
-                return std::nullopt;
-            return match;
+            if (match.top >= marked.top && match.bottom <= marked.bottom)
+                return match;
+
+            // The run ends here, so a Cancel typed during the last look is its own.
+            scan_.take_cancel();
+            return std::nullopt;
         }
     }
 

@@ -177,6 +177,19 @@ TEST(Replace, AMatchCutShortInOneLongWordIsJudgedInGoodTime)
               .status = "Replaced 1 occurrence"});
 }
 
+TEST(Replace, ACancelTypedDuringTheLastLookEndsTheRun)
+{
+    // The next match lies past the region, at the end of a line that takes a second to look
+    // through.
+    Editor editor{{.text = "b\n" + std::string(10'000, 'a') + "c\n"}};
+    editor.press("M-A End M-R M-R 'b|a.*q|c' Enter X Enter");
+    const auto under_way = editor.processor_time() + std::chrono::milliseconds{200};
+    editor.send("y");
+    editor.wait_until([&] { return editor.processor_time() > under_way; });
+    editor.press("^C");
+    EXPECT_EQ(editor.status(), "Cancelled");
+}
+
 TEST(Replace, AllOfThemCanBeCancelled)
 {
     // An empty match at every byte of a long line, each replacement moving the rest of it.

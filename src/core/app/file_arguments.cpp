@@ -3,6 +3,8 @@
 #include "core/app/signals.hpp"
 #include "core/base/characters.hpp"
 #include "core/base/numbers.hpp"
+#include "core/base/set_aside.hpp"
+#include "core/model/menus.hpp"
 #include "editing/buffer_scan.hpp"
 #include "editing/go_to_line.hpp"
 #include "editing/search.hpp"
@@ -81,11 +83,15 @@ void search_from_start(const std::string& text)
 {
     previous_search_text = text;
     if (const auto needle = prepare_needle(text)) {
+        // For the sake of that menu's Cancel key.
+        const SetAside cancel_keys{active_menu, MENU_SEARCH};
         BufferScan scan{*needle, MATCH_FOR_SEARCH};
-        if (!scan.seek_match(SkipOne{needle->backwards()}))
+        if (scan.seek_match(SkipOne{needle->backwards()})) {
+            if (shown_message_level <= MESSAGE_RESULT)
+                erase_status_message();
+        } else if (!scan.was_cancelled()) {
             report_not_found(text);
-        else if (shown_message_level <= MESSAGE_RESULT)
-            erase_status_message();
+        }
     }
     current_buffer->want_cursor_column();
     reposition_view(VIEW_CENTER);

@@ -107,6 +107,16 @@ TEST(FileArguments, EachSearchOrPositionGoesWithItsOwnFile)
     });
 }
 
+TEST(FileArguments, ASearchCanBeCancelled)
+{
+    // The one look into this line takes seconds.
+    Editor editor{{.args = {"+r/a.*q"}, .text = std::string(20'000, 'a') + "\n", .settle = false}};
+    editor.wait_until([&] { return editor.processor_time() > std::chrono::milliseconds{300}; });
+    editor.press("^C");
+    EXPECT_EQ(editor.status(), "Cancelled");
+    EXPECT_EQ(editor.cursor(), (Position{1, 0}));
+}
+
 TEST(FileArguments, AColonGivesAPositionOnlyWhenNumbersFollow)
 {
     const std::tuple<std::string, std::string, Position> rows[] = {
