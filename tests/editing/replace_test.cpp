@@ -111,6 +111,8 @@ TEST(Replace, AllOfThem)
         {"and none begins there", "aaab\n", R"(M-R M-R M-B 'a+\B' Enter Q)", "QQQb\n", 3},
         {"in whichever branch", "aab\n", R"(M-R M-R M-B 'aab|a\B' Enter X)", "XXb\n", 2},
         {"with its groups", "aaab\n", R"(M-R M-R M-B '(a+)\B' Enter '<\1>')", "<a><a><a>b\n", 3},
+        {"one that cannot be asked is passed over, and no more", "b a b c\n",
+         R"(M-R M-R M-B 'a.*c|b|(((((((((z)))))))))\9' Enter X)", "X a X c\n", 2},
     };
     for (const Row& row : rows) {
         std::optional<std::string> status;

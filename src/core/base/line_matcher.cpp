@@ -28,8 +28,17 @@ std::optional<Match> fit_into(const Regex& regex, const std::string& line, std::
     return std::nullopt;
 }
 
-// Past one that runs out of the stretch, a match that can be taken also ends within it, so only
-// those are tried, and not every place where a match begins.
+// A match that can be taken ends within the stretch, so past or before one that runs out of it
+// only those are tried, and not every place where a match begins: the first at or after a place.
+// An expression that cannot be asked so has every match tried.
+std::optional<Match> find_candidate(const Regex& regex, const std::string& line, std::size_t place,
+                                    Stretch stretch)
+{
+    if (regex.reads_what_follows())
+        return regex.find_ending_by(line, place, stretch.end);
+    return regex.find(line, place);
+}
+
 std::optional<Match> find_regex_forward(const Regex& regex, const std::string& line,
                                         std::size_t from, Stretch stretch,
                                         const KeepLooking& keep_looking)
@@ -41,12 +50,12 @@ std::optional<Match> find_regex_forward(const Regex& regex, const std::string& l
         return match;
 
     for (std::size_t place = match->start;;) {
-        const auto ending_within = regex.find_ending_by(line, place, stretch.end);
-        if (!ending_within || (keep_looking && !keep_looking()))
+        const auto candidate = find_candidate(regex, line, place, stretch);
+        if (!candidate || candidate->start > stretch.end || (keep_looking && !keep_looking()))
             return std::nullopt;
-        if (const auto fitting = fit_into(regex, line, ending_within->start, stretch))
+        if (const auto fitting = fit_into(regex, line, candidate->start, stretch))
             return fitting;
-        place = find_next_char_start(line, ending_within->start);
+        place = find_next_char_start(line, candidate->start);
     }
 }
 
@@ -87,7 +96,6 @@ std::optional<Match> find_last_match(const std::string& line, FirstFrom first_fr
     }
 }
 
-// Before one that runs out of the stretch, too, only the matches that end within it are tried.
 std::optional<Match> find_regex_backward(const Regex& regex, const std::string& line,
                                          std::size_t from, Stretch stretch,
                                          const KeepLooking& keep_looking)
@@ -101,13 +109,13 @@ std::optional<Match> find_regex_backward(const Regex& regex, const std::string& 
     if (!last || last->end() <= stretch.end)
         return last;
 
-    // Those lie near the one that runs out more often than near the start of the stretch.
-    const auto ending_within = [&](std::size_t place) {
-        return regex.find_ending_by(line, place, stretch.end);
+    // Candidates lie near the one that runs out more often than near the start of the stretch.
+    const auto candidate_from = [&](std::size_t place) {
+        return find_candidate(regex, line, place, stretch);
     };
     for (std::size_t bound = last->start;;) {
         const auto candidate =
-            find_last_match(line, ending_within, bound, stretch.start, false, keep_looking);
+            find_last_match(line, candidate_from, bound, stretch.start, false, keep_looking);
         if (!candidate)
             return std::nullopt;
         if (const auto fitting = fit_into(regex, line, candidate->start, stretch))

@@ -47,8 +47,9 @@ public:
     MatchedGroups find_groups(const std::string& text, std::size_t from) const;
 
     /// The next two read what follows a match as well: the character after it, which lies at
-    /// `to` at the latest and must be there. They find nothing where the expression refers back
-    /// to its ninth group, which leaves no way to ask.
+    /// `to` at the latest and must be there. They find nothing unless the expression reads what
+    /// follows, which one that refers back to its ninth group cannot be made to do.
+    bool reads_what_follows() const { return followed_form(false) != nullptr; }
 
     /// The first match at or after `from` that ends by `to`. It need not be the longest that
     /// begins there.

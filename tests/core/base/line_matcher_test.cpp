@@ -134,8 +134,17 @@ template <typename Check>
 void for_each_search(bool backwards, Check check)
 {
     const Utf8Locale utf8;
-    const char* const patterns[] = {"a+",   "b",  "ab|ba",    "x*",    "^a",
-                                    "\\<a", "a$", "(a|é)b?é", "a+\\>", "a\\B"};
+    const char* const patterns[] = {"a+",
+                                    "b",
+                                    "ab|ba",
+                                    "x*",
+                                    "^a",
+                                    "\\<a",
+                                    "a$",
+                                    "(a|é)b?é",
+                                    "a+\\>",
+                                    "a\\B",
+                                    "a+|(((((((((z)))))))))\\9"};
     const std::string lines[] = {"aaaaaaaaaa", "abaabaaab", "bbbbbbbbbbbba", "é aébéaé ab"};
     OptionSet options;
     options.set(FLAG_REGEXP);
